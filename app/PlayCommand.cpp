@@ -1,0 +1,45 @@
+#include "app/PlayCommand.h"
+
+#include "app/SimulationProfile.h"
+#include "engine/core/SceneManager.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "platform/headless/HeadlessFrontEnd.h"
+
+namespace {
+
+constexpr double kDefaultHeadlessSeconds = 10;
+
+int RunHeadless(const CommonOptions& options) {
+    std::string problem;
+    Platform::HeadlessOptions ho;
+    ho.assetRoots = options.AssetRoots(problem);
+    if (ho.assetRoots.empty()) {
+        Engine::Log::Error("{}", problem);
+        return 1;
+    }
+    ho.dataDirectory = options.DataDirectory();
+    SimulationProfile profile;
+    if (!options.profile.empty() && !profile.Load(options.profile, problem)) {
+        Engine::Log::Error("{}", problem);
+        return 1;
+    }
+    Platform::HeadlessFrontEnd game(ho);
+    profile.ApplyTo(game.Device());
+    if (!game.Start()) return 1;
+    const double seconds = options.seconds >= 0 ? options.seconds : kDefaultHeadlessSeconds;
+    game.Seconds(seconds);
+    Engine::Log::Info("headless: {} frames, {:.2f} s of game time, scene '{}'", Engine::Time::FrameCount(),
+                      Engine::Time::TimeSinceStart(), Engine::SceneManager::ActiveSceneName());
+    game.GetRuntime().Quit();
+    return 0;
+}
+
+}  // namespace
+
+int RunPlay(const CommonOptions& options, bool headless) {
+    if (!options.ApplyLogFile()) return 1;
+    if (!headless)
+        Engine::Log::Info("the desktop front end is not part of this build yet; running headless instead");
+    return RunHeadless(options);
+}

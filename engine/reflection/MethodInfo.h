@@ -1,0 +1,23 @@
+#pragma once
+// MethodInfo: a method that data can call by name: delayed named calls, animation events, designer-bound
+// events and buttons.
+
+#include <functional>
+#include <string>
+
+#include "engine/reflection/MethodArg.h"
+
+namespace Engine {
+
+class Object;
+
+struct MethodInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    // Calls the method on the target, which must be an instance of the declaring type.
+    std::function<void(Object&, const MethodArg&)> invoke;
+    // Task parts a call reports (level data checks add these up).
+    int reportsParts = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,119 @@
+#include "engine/settings/AtomicFile.h"
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/log/Log.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view TempInfix = ".tmp-";
+
+FaultPoint faultPoint = FaultPoint::None;
+
+void StopAt(FaultPoint here) {
+    if (faultPoint == here) _exit(AtomicFile::FaultExitCode);
+}
+
+std::string ErrnoMessage() {
+    return std::error_code(errno, std::generic_category()).message();
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(size_t(n));
+    }
+    return true;
+}
+
+// Makes the rename durable. Some file systems cannot sync a directory (EINVAL); the rename has then
+// still happened, so that is not an error.
+void SyncDirectory(const std::filesystem::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        Log::Warning("cannot open directory {} to sync it: {}", dir.string(), ErrnoMessage());
+        return;
+    }
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        Log::Warning("cannot sync directory {}: {}", dir.string(), ErrnoMessage());
+    ::close(fd);
+}
+
+std::filesystem::path DirectoryOf(const std::filesystem::path& path) {
+    std::filesystem::path dir = path.parent_path();
+    return dir.empty() ? std::filesystem::path(".") : dir;
+}
+
+}  // namespace
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
+    std::string temp = path.native();
+    temp += TempInfix;
+    temp += "XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        Log::Error("cannot create a temporary file for {}: {}", path.string(), ErrnoMessage());
+        return false;
+    }
+    // mkstemp creates the file private to the user; keep the mode the replaced file had.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+
+    auto fail = [&](std::string_view what) {
+        Log::Error("cannot write {}: {} failed: {}", path.string(), what, ErrnoMessage());
+        if (fd >= 0) ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    };
+    if (!WriteAll(fd, bytes)) return fail("write");
+    StopAt(FaultPoint::AfterWrite);
+    if (::fsync(fd) != 0) return fail("fsync");
+    StopAt(FaultPoint::AfterSync);
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return fail("close");
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("rename");
+    StopAt(FaultPoint::AfterRename);
+    SyncDirectory(DirectoryOf(path));
+    return true;
+}
+
+int AtomicFile::RemoveLeftovers(const std::filesystem::path& path) {
+    std::string prefix = path.filename().native();
+    prefix += TempInfix;
+    // Collected first: removing entries while the directory is being read may skip some.
+    std::vector<std::filesystem::path> leftovers;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(DirectoryOf(path), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        if (it->path().filename().native().starts_with(prefix)) leftovers.push_back(it->path());
+    int removed = 0;
+    for (const std::filesystem::path& leftover : leftovers) {
+        std::error_code removeError;
+        if (std::filesystem::remove(leftover, removeError)) {
+            Log::Warning("removed {}, left behind by an interrupted save", leftover.string());
+            ++removed;
+        } else if (removeError) {
+            Log::Warning("cannot remove {}: {}", leftover.string(), removeError.message());
+        }
+    }
+    return removed;
+}
+
+void AtomicFile::SetFaultPoint(FaultPoint point) {
+    faultPoint = point;
+}
+
+}  // namespace Engine

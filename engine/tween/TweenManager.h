@@ -1,0 +1,92 @@
+#pragma once
+// TweenManager: stores and advances every tween, in creation order, in the frame's tween pass.
+// Slots are pooled and reused; a running scene starts and ends tweens without allocating.
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+
+class TweenManager {
+public:
+    // How a tween reads and writes its target's property, as up to four floats.
+    struct Property {
+        uint8_t dims;
+        void (*get)(Object& target, float* out);
+        void (*set)(Object& target, const float* in);
+    };
+    enum class Mode : uint8_t { Lerp, Rotate, Jump, Path, Shake, Punch, Number, Timer };
+
+    TweenManager();
+    ~TweenManager();
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
+    static TweenManager& Current();
+
+    Tween Create(Object* target, const Property* property, Mode mode, const float* to, float duration);
+    void RunFrame();
+    void Kill(Tween t, bool complete);
+    void KillLinked(const Component& component);
+    int KillTarget(const Object& target, bool complete);
+    void Clear();
+    size_t ActiveCount() const;
+
+    struct Data {
+        Ref<Object> target;
+        Object* raw = nullptr;
+        Ref<Component> link;
+        const Property* property = nullptr;
+        Mode mode = Mode::Lerp;
+        Ease ease = Ease::OutQuad;
+        LoopType loopType = LoopType::Restart;
+        bool live = false;
+        bool linked = false;
+        bool started = false;
+        bool unscaled = false;
+        bool paused = false;
+        bool hasTarget = false;
+        int loops = 1;
+        int passesDone = 0;
+        int64_t duration = 0;
+        int64_t delay = 0;
+        int64_t elapsed = 0;
+        float from[4] = {};
+        float to[4] = {};
+        float delta[4] = {};  // shortest rotation, shake strength, punch amount
+        float power = 0;      // jump height; punch elasticity; shake randomness
+        int count = 0;        // jumps; vibrato
+        uint32_t seed = 0;
+        uint32_t generation = 1;
+        std::vector<Vector3> path;
+        std::vector<float> pathLengths;
+        Callback<void()> onComplete;
+        Callback<void(float)> onUpdate;
+    };
+
+    Data* Get(Tween t);
+
+private:
+    void Start(Data& d);
+    void Apply(Data& d, float fraction, bool forward);
+    void ApplyEnd(Data& d, bool forward);
+    void End(uint32_t index, bool complete);
+    void Finish(uint32_t index, bool complete);
+    void RunCompletionsOutsidePass();
+    void Unlink(Data& d);
+
+    std::deque<Data> slots_;
+    std::vector<uint32_t> free_;
+    std::vector<uint32_t> active_;
+    std::vector<Callback<void()>> completions_;
+    uint32_t seedCounter_ = 0x9e3779b9u;
+    bool inPass_ = false;
+};
+
+}  // namespace Engine
