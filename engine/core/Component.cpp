@@ -9,8 +9,6 @@ namespace Engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
-
 void Component::SetEnabled(bool enabled) {
     if (World* w = World::CurrentOrNull(); w && owner_ && owner_->GetScene())
         w->SetEnabled(*this, enabled);

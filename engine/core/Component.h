@@ -52,11 +52,13 @@ public:
 
     SceneObject& Owner() const { return *owner_; }
     bool HasOwner() const { return owner_ != nullptr; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *transform_; }
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool IsStarted() const { return started_; }
+    // True from its OnEnable to its OnDisable: active in the hierarchy and enabled, as last notified.
+    bool IsLive() const { return enableNotified_; }
     // "Object/Child (Type)", for logs.
     std::string Describe() const;
 
@@ -97,7 +99,10 @@ private:
     friend class PointerRouter;
     friend class Tween;
 
+    void SetOwner(SceneObject* owner);
+
     SceneObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

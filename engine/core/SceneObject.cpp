@@ -16,7 +16,8 @@ namespace {
 [[maybe_unused]] const bool kSceneObjectRegistered = (SceneObject::StaticType(), true);
 }
 
-SceneObject::SceneObject(std::string name) : name_(std::move(name)) { transform_.owner_ = this; }
+SceneObject::SceneObject(std::string name) : name_(std::move(name)) { transform_.SetOwner(this); }
+
 
 SceneObject::~SceneObject() {
     // Children and components go first, while this object is still whole.
@@ -76,13 +77,18 @@ std::string SceneObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
 
+void Component::SetOwner(SceneObject* owner) {
+    owner_ = owner;
+    transform_ = owner ? &owner->GetTransform() : nullptr;
+}
+
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
     if (World* w = World::CurrentOrNull(); w && scene_)
         w->AttachComponent(*this, c);
     else
-        c.owner_ = this;
+        c.SetOwner(this);
     return c;
 }
 

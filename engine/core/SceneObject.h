@@ -89,16 +89,17 @@ private:
             return dynamic_cast<T*>(c);
     }
 
-    std::string name_;
-    std::string tag_;
+    // Flags and the transform first, so the state every frame reads shares its cache lines.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;
+    Transform transform_;
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
-    Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::string name_;
+    std::string tag_;
 };
 
 template <typename T>

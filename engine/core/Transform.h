@@ -50,11 +50,12 @@ private:
     void Recompute() const;
     Affine2D ParentWorld() const;
 
+    // The cached world pose first: hit tests and renderers read it with the owner's active flags.
+    mutable Affine2D world_;
+    mutable bool dirty_ = true;
     Vector3 localPosition_;
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
-    mutable Affine2D world_;
-    mutable bool dirty_ = true;
 };
 
 }  // namespace Engine

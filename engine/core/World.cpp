@@ -98,7 +98,7 @@ std::vector<SceneObject*> World::Build(const Prototype& p, Scene& scene, SceneOb
         o.transform_.localScale_ = src.scale;
         for (const PrototypeComponent& pc : src.components) {
             std::unique_ptr<Component> c(pc.instance->Type().clone(*pc.instance));
-            c->owner_ = &o;
+            c->SetOwner(&o);
             o.components_.push_back(std::move(c));
         }
         if (src.parent >= 0) {
@@ -250,7 +250,7 @@ void World::SetEnabled(Component& c, bool enabled) {
 }
 
 void World::AttachComponent(SceneObject& object, Component& c) {
-    c.owner_ = &object;
+    c.SetOwner(&object);
     ++version_;
     if (object.activeInHierarchy_) Sync(c);
 }

@@ -4,6 +4,8 @@
 // made when the press begins.
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Affine2D.h"
 #include "engine/math/Vector2.h"
 
 namespace Engine {
@@ -16,7 +18,19 @@ class BoxCollider2D : public Component {
     Vector2 offset;
 
     // True when the world point lies inside the rectangle.
-    bool ContainsWorldPoint(Vector2 world) const;
+    bool ContainsWorldPoint(Vector2 world) const { return Contains(GetTransform().LocalToWorld(), world); }
+    // The same test against a given pose of the object.
+    bool Contains(const Affine2D& pose, Vector2 world) const {
+        // The point in local space is M^-1 (p - t); scaling both sides by the determinant keeps the
+        // test free of divisions: |det * local - det * offset| <= |det| * size / 2 on each axis.
+        const float det = pose.Determinant();
+        if (det == 0) return false;
+        const float px = world.x - pose.tx, py = world.y - pose.ty;
+        const float lx = pose.d * px - pose.c * py - det * offset.x;
+        const float ly = -pose.b * px + pose.a * py - det * offset.y;
+        const float ad = det < 0 ? -det : det;
+        return 2 * (lx < 0 ? -lx : lx) <= ad * size.x && 2 * (ly < 0 ? -ly : ly) <= ad * size.y;
+    }
 };
 
 }  // namespace Engine

@@ -36,12 +36,6 @@ void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
     t.Field("size", &BoxCollider2D::size).Field("offset", &BoxCollider2D::offset);
 }
 
-bool BoxCollider2D::ContainsWorldPoint(Vector2 world) const {
-    const Vector3 local = GetTransform().LocalToWorld().Inverse().TransformPoint(Vector3(world));
-    const float dx = local.x - offset.x, dy = local.y - offset.y;
-    return dx * 2 <= size.x && dx * 2 >= -size.x && dy * 2 <= size.y && dy * 2 >= -size.y;
-}
-
 SceneObject* PointerRouter::HitUi(Vector2 p) {
     SceneObject* best = nullptr;
     int bestRank[3] = {0, 0, 0};
@@ -68,14 +62,22 @@ SceneObject* PointerRouter::HitWorld(Vector2 p) {
     if (!camera) return nullptr;
     const Vector3 point = camera->ScreenToWorldPoint({p.x, p.y, 0});
     const float eyeZ = camera->GetTransform().Position().z;
+    if (collidersVersion_ != world_.StructureVersion()) {
+        // Each collider with its transform, so the scan below touches the two independently.
+        colliders_.clear();
+        for (Component* c : world_.ComponentsOf(BoxCollider2D::StaticType()))
+            colliders_.push_back({static_cast<BoxCollider2D*>(c), &c->GetTransform()});
+        collidersVersion_ = world_.StructureVersion();
+    }
     BoxCollider2D* best = nullptr;
     float bestDepth = 0;
     int bestLayer = 0, bestOrder = 0;
-    for (Component* c : world_.ComponentsOf(BoxCollider2D::StaticType())) {
-        auto* box = static_cast<BoxCollider2D*>(c);
-        if (!box->IsActiveAndEnabled() || box->Owner().IsPendingDestroy()) continue;
-        if (!box->ContainsWorldPoint(point.XY())) continue;
-        const float depth = box->GetTransform().Position().z - eyeZ;
+    const Vector2 at = point.XY();
+    for (const ColliderSlot& slot : colliders_) {
+        BoxCollider2D* box = slot.box;
+        const Affine2D& pose = slot.transform->LocalToWorld();
+        if (!box->Contains(pose, at) || !box->IsLive() || box->Owner().IsPendingDestroy()) continue;
+        const float depth = pose.tz - eyeZ;
         int layer = 0, order = 0;
         if (const auto* sprite = box->Owner().GetComponent<SpriteRenderer>()) {
             layer = sprite->sortingLayer;

@@ -12,6 +12,7 @@
 // once, wherever the pointer is. A pressed object that has become inactive or been destroyed gets no
 // drags or release. A UI button clicks when the press and the release land on it.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -19,7 +20,9 @@
 
 namespace Engine {
 
+class BoxCollider2D;
 class Component;
+class Transform;
 class OverlayGui;
 class SceneObject;
 class ScrollView;
@@ -54,8 +57,15 @@ private:
     template <typename F>
     void Deliver(SceneObject& object, F&& call, const char* action);
 
+    struct ColliderSlot {
+        BoxCollider2D* box;
+        const Transform* transform;
+    };
+
     World& world_;
     OverlayGui* overlay_;
+    std::vector<ColliderSlot> colliders_;
+    uint64_t collidersVersion_ = ~uint64_t{0};
     std::vector<Event> events_;
     Ref<SceneObject> pressed_;
     Ref<UiButton> pressedButton_;

@@ -269,8 +269,8 @@ TweenManager::~TweenManager() {
 TweenManager& TweenManager::Current() { return *currentTweens; }
 
 TweenManager::Data* TweenManager::Get(Tween t) {
-    if (t.generation_ == 0 || t.index_ >= slots_.size()) return nullptr;
-    Data& d = slots_[t.index_];
+    if (t.generation_ == 0 || t.index_ >= slotCount_) return nullptr;
+    Data& d = Slot(t.index_);
     return d.live && d.generation == t.generation_ ? &d : nullptr;
 }
 
@@ -280,10 +280,12 @@ Tween TweenManager::Create(Object* target, const Property* property, Mode mode, 
         index = free_.back();
         free_.pop_back();
     } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
+        index = slotCount_++;
+        if ((index & (kChunk - 1)) == 0) chunks_.push_back(std::make_unique<Data[]>(kChunk));
     }
-    Data& d = slots_[index];
+    Data& d = Slot(index);
+    if (live_.size() <= index) live_.resize(index + 1, 0);
+    live_[index] = 1;
     const uint32_t generation = d.generation;
     d.target = target ? Ref<Object>(target) : Ref<Object>();
     d.raw = target;
@@ -458,9 +460,11 @@ void TweenManager::Unlink(Data& d) {
 }
 
 void TweenManager::End(uint32_t index, bool complete) {
-    Data& d = slots_[index];
+    Data& d = Slot(index);
     if (!d.live) return;
     d.live = false;
+    live_[index] = 0;
+    ++ended_;
     if (++d.generation == 0) d.generation = 1;
     Unlink(d);
     if (complete && d.onComplete) completions_.push_back(std::move(d.onComplete));
@@ -476,7 +480,7 @@ void TweenManager::RunFrame() {
     const size_t n = active_.size();
     for (size_t i = 0; i < n; ++i) {
         const uint32_t index = active_[i];
-        Data& d = slots_[index];
+        Data& d = Slot(index);
         if (!d.live) continue;
         if ((d.hasTarget && !d.target) || (d.linked && !d.link)) {
             End(index, false);
@@ -515,11 +519,14 @@ void TweenManager::RunFrame() {
         const bool forward = d.loopType == LoopType::Restart || d.passesDone % 2 == 0;
         Apply(d, static_cast<float>(d.elapsed) / static_cast<float>(d.duration), forward);
     }
-    // Tweens ended this pass leave the order list; those made during it stay, in creation order.
-    size_t keep = 0;
-    for (size_t i = 0; i < active_.size(); ++i)
-        if (slots_[active_[i]].live) active_[keep++] = active_[i];
-    active_.resize(keep);
+    // Tweens ended since the last pass leave the order list; those made during it stay, in creation order.
+    if (ended_) {
+        size_t keep = 0;
+        for (size_t i = 0; i < active_.size(); ++i)
+            if (live_[active_[i]]) active_[keep++] = active_[i];
+        active_.resize(keep);
+        ended_ = 0;
+    }
     inPass_ = false;
     for (size_t i = 0; i < completions_.size(); ++i) {
         Callback<void()> cb = std::move(completions_[i]);
@@ -530,13 +537,13 @@ void TweenManager::RunFrame() {
 
 void TweenManager::KillLinked(const Component& component) {
     for (uint32_t index : active_) {
-        Data& d = slots_[index];
+        Data& d = Slot(index);
         if (d.live && d.linked && d.link.Raw() == &component) End(index, false);
     }
 }
 
 void TweenManager::Finish(uint32_t index, bool complete) {
-    Data& d = slots_[index];
+    Data& d = Slot(index);
     if (complete) {
         if (!d.started) Start(d);
         const bool forward = d.loopType == LoopType::Restart || d.loops < 0 || d.loops % 2 == 1;
@@ -563,7 +570,7 @@ void TweenManager::Kill(Tween t, bool complete) {
 int TweenManager::KillTarget(const Object& target, bool complete) {
     int n = 0;
     for (uint32_t index : active_) {
-        Data& d = slots_[index];
+        Data& d = Slot(index);
         if (!d.live || d.raw != &target) continue;
         Finish(index, complete);
         ++n;
@@ -580,7 +587,7 @@ void TweenManager::Clear() {
 
 size_t TweenManager::ActiveCount() const {
     size_t n = 0;
-    for (uint32_t index : active_) n += slots_[index].live ? 1 : 0;
+    for (uint32_t index : active_) n += live_[index] ? 1 : 0;
     return n;
 }
 

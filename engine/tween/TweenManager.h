@@ -3,7 +3,7 @@
 // Slots are pooled and reused; a running scene starts and ends tweens without allocating.
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Callback.h"
@@ -81,7 +81,14 @@ private:
     void RunCompletionsOutsidePass();
     void Unlink(Data& d);
 
-    std::deque<Data> slots_;
+    // Slots live in fixed chunks, so they never move and neighbours share cache lines.
+    static constexpr uint32_t kChunk = 64;
+    Data& Slot(uint32_t index) { return chunks_[index / kChunk][index % kChunk]; }
+
+    std::vector<std::unique_ptr<Data[]>> chunks_;
+    uint32_t slotCount_ = 0;
+    std::vector<uint8_t> live_;  // by slot: 1 while the tween runs
+    size_t ended_ = 0;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> active_;
     std::vector<Callback<void()>> completions_;
