@@ -1,0 +1,50 @@
+// The cooking-game executable, run as a tester runs it.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include "tests/support/TempDirectory.h"
+
+namespace {
+
+struct Result {
+    int code;
+    std::string out;
+};
+
+Result RunGame(const std::string& args) {
+    const std::string command = std::string(COOKING_GAME_EXE) + " " + args + " 2>&1";
+    Result r{-1, {}};
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), p)) r.out.append(buffer.data(), n);
+    const int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(CookingGameCli, PrefsPresetAndReadBackThroughTheDataDirectory) {
+    Testing::TempDirectory dir;
+    const std::string d = " --data-dir " + dir.Path().string();
+    EXPECT_EQ(RunGame("prefs set Level 12 --int" + d).code, 0);
+    EXPECT_EQ(RunGame("prefs" + d + " set revenue_add 0.5 --string").code, 0) << "options before the command words";
+    EXPECT_EQ(RunGame("--data-dir " + dir.Path().string() + " prefs set Level 13").code, 0) << "keeps the int type";
+    Result list = RunGame("prefs list" + d);
+    EXPECT_EQ(list.code, 0);
+    EXPECT_EQ(list.out, "Level\tint\t13\nrevenue_add\tstring\t0.5\n");
+    EXPECT_EQ(RunGame("prefs get Missing" + d).code, 1);
+}
+
+TEST(CookingGameCli, HeadlessPlayRunsTheGivenSimulatedSeconds) {
+    Testing::TempDirectory dir;
+    Result r = RunGame("--headless --seconds 1 --data-dir " + dir.Path().string());
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("60 frames, 1.00 s of game time"), std::string::npos) << r.out;
+}
+
+}  // namespace
