@@ -7,6 +7,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/reflection/TypeInfo.h"
 
@@ -61,20 +64,50 @@ bool FindIn(const ValueType& type, void* address, const void* where, std::string
     }
 }
 
+// The loaded component whose fields hold the handle at `where`: an action that ran outside a component
+// (a tween or event callback) used a handle of the component it captured.
+const Component* FindHolder(const void* where, std::string& field) {
+    World* world = World::CurrentOrNull();
+    if (!world) return nullptr;
+    const Component* holder = nullptr;
+    auto visit = [&](auto&& self, const SceneObject& o) -> bool {
+        for (size_t i = 0; i < o.ComponentCount(); ++i) {
+            Component& c = o.ComponentAt(i);
+            if (FindInFields(c.Type(), &c, where, field)) {
+                holder = &c;
+                return true;
+            }
+        }
+        for (size_t i = 0; i < o.ChildCount(); ++i)
+            if (self(self, *o.Child(i))) return true;
+        return false;
+    };
+    for (Scene* scene : {&world->ActiveScene(), &world->PersistentScene()})
+        for (size_t i = 0; i < scene->RootCount(); ++i)
+            if (visit(visit, *scene->Root(i))) return holder;
+    return nullptr;
+}
+
 }  // namespace
 
 void ActionGuard::ReportMissing(const Object* context, std::string_view action, const MissingReferenceError& e) {
     ++errorCount_;
     auto* c = dynamic_cast<const Component*>(context);
-    if (!c) {
-        Log::Error("missing reference to a {} ({} stopped)", Demangle(e.TypeName()), action);
+    std::string field;
+    if (c && FindInFields(c->Type(), const_cast<Component*>(c), e.Where(), field)) {
+        Log::Error("missing reference: field '{}' of {} is not set ({} stopped)", field, c->Describe(), action);
         return;
     }
-    std::string field;
-    if (FindInFields(c->Type(), const_cast<Component*>(c), e.Where(), field))
-        Log::Error("missing reference: field '{}' of {} is not set ({} stopped)", field, c->Describe(), action);
-    else
+    field.clear();
+    if (const Component* holder = FindHolder(e.Where(), field)) {
+        Log::Error("missing reference: field '{}' of {} is not set ({} stopped)", field, holder->Describe(),
+                   action);
+        return;
+    }
+    if (c)
         Log::Error("missing reference to a {} in {} ({} stopped)", Demangle(e.TypeName()), c->Describe(), action);
+    else
+        Log::Error("missing reference to a {} ({} stopped)", Demangle(e.TypeName()), action);
 }
 
 void ActionGuard::ReportError(const Object* context, std::string_view action, std::string_view what) {

@@ -406,8 +406,12 @@ void World::ProcessDestroys() {
 
 void World::LoadScene(const std::string& name, int buildIndex, const Prototype* prototype) {
     std::vector<SceneObject*> roots;
-    for (auto& r : active_->roots_) roots.push_back(r.get());
-    DestroyTrees(roots);
+    // Objects made while the old scene is torn down (an OnDestroy that spawns) belong to it and go too.
+    while (!active_->roots_.empty()) {
+        roots.clear();
+        for (auto& r : active_->roots_) roots.push_back(r.get());
+        DestroyTrees(roots);
+    }
     active_ = std::make_unique<Scene>(name, buildIndex);
     ++version_;
     if (!prototype) return;
@@ -483,11 +487,11 @@ void World::RunStarts() {
 template <typename F>
 void World::RunPhase(std::vector<Component*>& list, const char* action, F&& call) {
     RebuildIfNeeded();
-    // The list is not rebuilt while it is walked; objects destroyed meanwhile stay allocated until the
-    // end of the frame, so every entry is still valid.
-    const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
+    // The walk goes over a copy: a callback that changes the tree and then asks for components rebuilds
+    // the lists under it. Objects destroyed meanwhile stay allocated until the end of the frame, so every
+    // entry is still valid.
+    walk_.assign(list.begin(), list.end());
+    for (Component* c : walk_) {
         if (c->started_ && c->enableNotified_ && !c->destroyed_)
             ActionGuard::Run(c, action, [&] { call(*c); });
     }

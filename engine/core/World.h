@@ -118,6 +118,7 @@ private:
     std::vector<Ref<Component>> startBatch_;
     std::vector<Ref<Object>> pendingDestroys_;
     std::vector<SceneObject*> scratch_;
+    std::vector<Component*> walk_;
     bool walking_ = false;
 };
 

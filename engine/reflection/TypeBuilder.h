@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -57,6 +58,10 @@ concept RecordType = requires { T::StaticType(); } && !std::is_base_of_v<Object,
 
 bool BindRef(void* ref, Object* target, void* (*cast)(Object*), bool toSceneObject,
              void (*assign)(void*, HandleId, void*));
+// The unqualified class name of a mangled type name, which is the name the type registers under. Labels
+// use it instead of StaticType(), so a type whose fields refer to itself (or to a type referring back)
+// can describe them while its own registration is still running.
+std::string ShortTypeName(const char* mangled);
 
 template <typename T>
 std::string TypeLabel();
@@ -132,7 +137,7 @@ ValueType MakeValueType() {
     } else if constexpr (RecordType<T>) {
         v.kind = ValueKind::Record;
         v.record = [] { return &T::StaticType(); };
-        v.name = T::StaticType().name;
+        v.name = ShortTypeName(typeid(T).name());
     } else {
         static_assert(sizeof(T) == 0, "this field type cannot be reflected");
     }
@@ -142,7 +147,7 @@ ValueType MakeValueType() {
 template <typename T>
 std::string TypeLabel() {
     if constexpr (requires { T::StaticType(); })
-        return T::StaticType().name;
+        return ShortTypeName(typeid(T).name());
     else
         return "interface";
 }

@@ -1,5 +1,8 @@
 #include "engine/reflection/TypeRegistry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -58,6 +61,14 @@ const TypeInfo& Component::StaticType() {
 const TypeInfo& Component::Type() const { return StaticType(); }
 
 namespace detail {
+
+std::string ShortTypeName(const char* mangled) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    const std::string full = status == 0 && out ? out.get() : mangled;
+    const size_t colon = full.rfind("::");
+    return colon == std::string::npos ? full : full.substr(colon + 2);
+}
 
 bool BindRef(void* ref, Object* target, void* (*cast)(Object*), bool toSceneObject,
              void (*assign)(void*, HandleId, void*)) {

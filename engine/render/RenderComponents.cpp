@@ -57,9 +57,13 @@ void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& t) {
 }
 
 void TrailRenderer::OnLateUpdate() {
-    const float dt = Time::DeltaTime();
-    for (Point& p : points_) p.age += dt;
-    std::erase_if(points_, [this](const Point& p) { return p.age > time; });
+    const int64_t dt = Time::DeltaMicros();
+    const int64_t keep = Time::FromSeconds(time);
+    for (Point& p : points_) {
+        p.ageMicros += dt;
+        p.age = static_cast<float>(Time::ToSeconds(p.ageMicros));
+    }
+    std::erase_if(points_, [keep](const Point& p) { return p.ageMicros > keep; });
     if (!emitting) return;
     const Vector3 here = GetTransform().Position();
     if (points_.empty() || Vector3::Distance(points_.back().position, here) >= minVertexDistance)

@@ -2,6 +2,7 @@
 // TrailRenderer: a fading ribbon behind its moving object. While emitting, each frame adds the object's
 // position; points older than `time` seconds drop off.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,6 +27,9 @@ class TrailRenderer : public Component {
     struct Point {
         Vector3 position;
         float age;
+        // The exact clock points are aged and dropped by, so a trail of 0.2 s keeps the same number of
+        // points as the frames of 0.2 s at any fixed step.
+        int64_t ageMicros = 0;
     };
     const std::vector<Point>& Points() const { return points_; }
     void Clear() { points_.clear(); }
