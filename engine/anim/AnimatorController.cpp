@@ -97,13 +97,15 @@ public:
     }
 
 private:
-    [[noreturn]] static void Fail(const std::string& where, const std::string& member,
-                                  const std::string& problem) {
-        throw DataError(where + (member.empty() ? "" : ", member '" + member + "'") + ": " + problem);
+    // "<file>: member 'm': problem" for the file's own members, "<file>: <part>, member 'm': problem" within.
+    [[noreturn]] void Fail(const std::string& where, const std::string& member,
+                           const std::string& problem) const {
+        const char* joint = where == file_ ? ": " : ", ";
+        throw DataError(where + (member.empty() ? "" : joint + ("member '" + member + "'")) + ": " + problem);
     }
 
-    static void Members(const json& o, const std::string& where, std::initializer_list<const char*> known,
-                        const char* what) {
+    void Members(const json& o, const std::string& where, std::initializer_list<const char*> known,
+                 const char* what) const {
         for (auto it = o.begin(); it != o.end(); ++it) {
             if (std::any_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; }))
                 continue;
@@ -114,24 +116,24 @@ private:
         }
     }
 
-    static std::string Name(const json& o, const std::string& where) {
+    std::string Name(const json& o, const std::string& where) const {
         auto n = o.find("name");
         if (n == o.end() || !n->is_string() || n->get<std::string>().empty())
             Fail(where, "name", "expected a non-empty name");
         return n->get<std::string>();
     }
 
-    static bool Bool(const json& v, const std::string& where, const std::string& member) {
+    bool Bool(const json& v, const std::string& where, const std::string& member) const {
         if (!v.is_boolean()) Fail(where, member, "expected true or false, got " + JsonReader::Describe(v));
         return v.get<bool>();
     }
 
-    static double Number(const json& v, const std::string& where, const std::string& member) {
+    double Number(const json& v, const std::string& where, const std::string& member) const {
         if (!v.is_number()) Fail(where, member, "expected a number, got " + JsonReader::Describe(v));
         return v.get<double>();
     }
 
-    static double Seconds(const json& v, const std::string& where, const std::string& member) {
+    double Seconds(const json& v, const std::string& where, const std::string& member) const {
         const double s = Number(v, where, member);
         if (s < 0 || s > kAnimMaxSeconds)
             Fail(where, member, "expected a time in seconds from 0, got " + v.dump());

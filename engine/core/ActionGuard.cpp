@@ -95,17 +95,17 @@ void ActionGuard::ReportMissing(const Object* context, std::string_view action, 
     auto* c = dynamic_cast<const Component*>(context);
     std::string field;
     if (c && FindInFields(c->Type(), const_cast<Component*>(c), e.Where(), field)) {
-        Log::Error("missing reference: field '{}' of {} is not set ({} stopped)", field, c->Describe(), action);
+        Log::Error("missing reference: field '{}' of {} is not set ({} stopped)", field, c->DebugName(), action);
         return;
     }
     field.clear();
     if (const Component* holder = FindHolder(e.Where(), field)) {
-        Log::Error("missing reference: field '{}' of {} is not set ({} stopped)", field, holder->Describe(),
+        Log::Error("missing reference: field '{}' of {} is not set ({} stopped)", field, holder->DebugName(),
                    action);
         return;
     }
     if (c)
-        Log::Error("missing reference to a {} in {} ({} stopped)", Demangle(e.TypeName()), c->Describe(), action);
+        Log::Error("missing reference to a {} in {} ({} stopped)", Demangle(e.TypeName()), c->DebugName(), action);
     else
         Log::Error("missing reference to a {} ({} stopped)", Demangle(e.TypeName()), action);
 }
@@ -113,7 +113,7 @@ void ActionGuard::ReportMissing(const Object* context, std::string_view action, 
 void ActionGuard::ReportError(const Object* context, std::string_view action, std::string_view what) {
     ++errorCount_;
     if (auto* c = dynamic_cast<const Component*>(context))
-        Log::Error("{} failed in {}: {}", action, c->Describe(), what);
+        Log::Error("{} failed in {}: {}", action, c->DebugName(), what);
     else
         Log::Error("{} failed: {}", action, what);
 }

@@ -18,7 +18,7 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
 
-std::string Component::Describe() const {
+std::string Component::DebugName() const {
     return (owner_ ? owner_->Path() : std::string("(no object)")) + " (" + Type().name + ")";
 }
 
@@ -32,7 +32,7 @@ void Component::StopAllSequences() { Scheduler::Current().StopOwner(*this); }
 
 void Component::Invoke(std::string_view method, float delaySeconds) {
     if (!Scheduler::Current().Invoke(*this, method, delaySeconds))
-        Log::Error("Invoke: {} has no method '{}'", Describe(), method);
+        Log::Error("Invoke: {} has no method '{}'", DebugName(), method);
 }
 void Component::CancelInvoke(std::string_view method) { Scheduler::Current().CancelInvoke(*this, method); }
 void Component::CancelInvokes() { Scheduler::Current().CancelInvokes(*this); }

@@ -60,7 +60,7 @@ public:
     // True from its OnEnable to its OnDisable: active in the hierarchy and enabled, as last notified.
     bool IsLive() const { return enableNotified_; }
     // "Object/Child (Type)", for logs.
-    std::string Describe() const;
+    std::string DebugName() const;
 
     template <typename T>
     T* GetComponent() const;

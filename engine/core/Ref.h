@@ -78,4 +78,20 @@ private:
     T* ptr_ = nullptr;
 };
 
+// The object behind a pointer that designer data should have provided; null is a missing reference,
+// which stops the current action like an empty handle does.
+template <typename T>
+T& Require(T* p) {
+    if (!p) throw MissingReferenceError(nullptr, typeid(T).name());
+    return *p;
+}
+
+// A handle to an object seen through an interface it implements (empty when it is no object).
+template <typename T>
+Ref<T> RefOf(T* p) {
+    if (!p) return {};
+    Object* o = dynamic_cast<Object*>(p);
+    return o ? Ref<T>::FromParts(o->Handle(), p) : Ref<T>();
+}
+
 }  // namespace Engine

@@ -36,6 +36,16 @@ void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
     t.Field("size", &BoxCollider2D::size).Field("offset", &BoxCollider2D::offset);
 }
 
+PointerRouter::PointerRouter(World& world, OverlayGui* overlay) : world_(world), overlay_(overlay) {
+    events_.reserve(16);
+    // The polled pointer belongs to the running game: a new one starts with the pointer up, whatever
+    // the previous game left behind.
+    Input::down_ = false;
+    Input::pressedThisFrame_ = false;
+    Input::releasedThisFrame_ = false;
+    Input::phase_ = TouchPhase::Ended;
+}
+
 SceneObject* PointerRouter::HitUi(Vector2 p) {
     SceneObject* best = nullptr;
     int bestRank[3] = {0, 0, 0};

@@ -37,9 +37,7 @@ public:
         Vector2 position;
     };
 
-    explicit PointerRouter(World& world, OverlayGui* overlay = nullptr) : world_(world), overlay_(overlay) {
-        events_.reserve(16);
-    }
+    explicit PointerRouter(World& world, OverlayGui* overlay = nullptr);
 
     // Front-end side: queue events; they take effect at the next Dispatch.
     void Push(EventType type, Vector2 screenPosition) { events_.push_back({type, screenPosition}); }

@@ -245,6 +245,11 @@ public:
         if (reportsParts >= 0) info_.reportsParts = reportsParts;
         return *this;
     }
+    // The objects in this array field form one group that reports its parts once.
+    TypeBuilder& ReportsPerGroup(std::string field) {
+        info_.groupField = std::move(field);
+        return *this;
+    }
     TypeBuilder& ReportsParts(int parts) {
         info_.reportsParts = parts;
         return *this;

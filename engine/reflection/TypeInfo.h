@@ -50,6 +50,9 @@ public:
     // Tools metadata.
     Gesture gesture = Gesture::None;
     int reportsParts = 0;
+    // When set: the objects listed in this field (an array of handles to the same type, each object
+    // itself included) together report reportsParts, not each of them.
+    std::string groupField;
 
     bool IsA(const TypeInfo& other) const;
     bool IsAbstract() const { return category == TypeCategory::Component && create == nullptr; }

@@ -64,7 +64,8 @@ namespace detail {
 
 std::string ShortTypeName(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                               std::free);
     const std::string full = status == 0 && out ? out.get() : mangled;
     const size_t colon = full.rfind("::");
     return colon == std::string::npos ? full : full.substr(colon + 2);

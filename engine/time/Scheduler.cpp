@@ -93,8 +93,8 @@ void Scheduler::Finish(SequenceRecord* r) {
     r->until.Reset();
     r->owner.Reset();
     if (++r->generation == 0) r->generation = 1;
+    // The record is reused only once it has left the active list, so it never sits there twice.
     compactActive_ = true;
-    freeRecords_.push_back(r);
     root.destroy();
 }
 
@@ -149,15 +149,18 @@ void Scheduler::RunSequences() {
             const int64_t db = b->wait == WaitKind::Scaled ? b->due : now;
             return da != db ? da < db : a->waitOrder < b->waitOrder;
         });
-    // A record finished and reused by a sequence started during this pass waits on this frame, so it
-    // is never ready here; the wait-order check below also catches reuse.
+    // A sequence started during this pass waits on this frame, so it is never ready here.
     for (size_t i = 0; i < ready_.size(); ++i) {
         SequenceRecord* r = ready_[i];
         if (!r->live || r->stopped || r->running || r->waitFrame >= Time::FrameCount()) continue;
         Resume(r);
     }
     if (compactActive_) {
-        std::erase_if(active_, [](const SequenceRecord* r) { return !r->live; });
+        std::erase_if(active_, [this](SequenceRecord* r) {
+            if (r->live) return false;
+            freeRecords_.push_back(r);
+            return true;
+        });
         compactActive_ = false;
     }
 }
@@ -276,9 +279,12 @@ void Scheduler::DropOwner(const Component& owner) {
 }
 
 void Scheduler::Clear() {
-    for (SequenceRecord* r : active_)
+    for (SequenceRecord* r : active_) {
         if (r->live) Finish(r);
+        freeRecords_.push_back(r);
+    }
     active_.clear();
+    compactActive_ = false;
     invokes_.clear();
     due_.clear();
 }

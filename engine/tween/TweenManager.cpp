@@ -472,7 +472,8 @@ void TweenManager::End(uint32_t index, bool complete) {
     d.onUpdate.Reset();
     d.target.Reset();
     d.raw = nullptr;
-    free_.push_back(index);
+    // The slot is reused only once the next pass has taken it out of the order list, so a tween made
+    // right after a kill never sits in the list twice.
 }
 
 void TweenManager::RunFrame() {
@@ -522,8 +523,12 @@ void TweenManager::RunFrame() {
     // Tweens ended since the last pass leave the order list; those made during it stay, in creation order.
     if (ended_) {
         size_t keep = 0;
-        for (size_t i = 0; i < active_.size(); ++i)
-            if (live_[active_[i]]) active_[keep++] = active_[i];
+        for (size_t i = 0; i < active_.size(); ++i) {
+            if (live_[active_[i]])
+                active_[keep++] = active_[i];
+            else
+                free_.push_back(active_[i]);
+        }
         active_.resize(keep);
         ended_ = 0;
     }
@@ -580,8 +585,12 @@ int TweenManager::KillTarget(const Object& target, bool complete) {
 }
 
 void TweenManager::Clear() {
-    for (uint32_t index : active_) End(index, false);
+    for (uint32_t index : active_) {
+        End(index, false);
+        free_.push_back(index);
+    }
     active_.clear();
+    ended_ = 0;
     completions_.clear();
 }
 

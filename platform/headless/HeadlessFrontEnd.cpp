@@ -5,6 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiRect.h"
 
 namespace Platform {
 
@@ -71,6 +74,12 @@ Engine::Vector2 HeadlessFrontEnd::ToScreen(Engine::Vector3 world) const {
 }
 
 Engine::Vector2 HeadlessFrontEnd::ScreenOf(const Engine::SceneObject& object) const {
+    // A UI element is where its canvas puts its rectangle's centre; anything else goes through the camera.
+    if (const Engine::Canvas* canvas = Engine::Canvas::Of(object)) {
+        Engine::Vector2 centre;
+        if (const auto* rect = object.GetComponent<Engine::UiRect>()) centre = (rect->Min() + rect->Max()) / 2;
+        return Engine::UiLayout::ScreenMatrix(object, *canvas).TransformPoint(Engine::Vector3(centre)).XY();
+    }
     return ToScreen(object.GetTransform().Position());
 }
 

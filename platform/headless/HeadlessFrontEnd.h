@@ -60,6 +60,7 @@ public:
 
     // World points through the main camera (zero when there is none).
     Engine::Vector2 ToScreen(Engine::Vector3 world) const;
+    // Where an object is on the screen: a UI element's rectangle centre, else its position.
     Engine::Vector2 ScreenOf(const Engine::SceneObject& object) const;
 
     // An object by path in the active scene, then the persistent one.

@@ -1,0 +1,33 @@
+#pragma once
+// AdsControler: the game's requests for advertisements. Every request goes on to the monetization
+// layer, which decides about pacing, networks and consent. Until that layer is part of the program,
+// the requests are kept in a journal (and logged) so that nothing is lost silently.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/services/IAdService.h"
+
+namespace Game {
+
+class AdsControler : public Engine::Component, public IAdService {
+    ENGINE_COMPONENT(AdsControler, Engine::Component)
+    static void Describe(Engine::TypeBuilder<AdsControler>& t);
+
+    void ShowBanner() override;
+    void SHowMrec() override;
+    void ShowInterstitial(const std::string& placement) override;
+
+    void OnStart() override;
+
+    // "interstitial LevelComplete", "banner", "mrec", in order.
+    static const std::vector<std::string>& Requests() { return requests_; }
+    static void ClearRequests() { requests_.clear(); }
+
+private:
+    static void Request(std::string what);
+    static inline std::vector<std::string> requests_;
+};
+
+}  // namespace Game

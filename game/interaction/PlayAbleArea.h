@@ -1,0 +1,26 @@
+#pragma once
+// PlayAbleArea: the scene's play area: the rectangle dragged objects are held in.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/services/IBounds.h"
+
+namespace Game {
+
+class PlayAbleArea : public Engine::Component, public IBounds {
+    ENGINE_COMPONENT(PlayAbleArea, Engine::Component)
+    static void Describe(Engine::TypeBuilder<PlayAbleArea>& t);
+
+    Engine::Ref<Engine::Transform> minXPos;
+    Engine::Ref<Engine::Transform> minYPos;
+    Engine::Ref<Engine::Transform> maxXPos;
+    Engine::Ref<Engine::Transform> maxYPos;
+
+    Engine::Transform& MinXPos() const override { return *minXPos; }
+    Engine::Transform& MinYPos() const override { return *minYPos; }
+    Engine::Transform& MaxXPos() const override { return *maxXPos; }
+    Engine::Transform& MaxYPos() const override { return *maxYPos; }
+};
+
+}  // namespace Game

@@ -1,0 +1,83 @@
+#include "game/steps/toolkit/StepToolkit.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/TaskHendler.h"
+#include "game/interaction/BaseInputHandler.h"
+#include "game/services/IAudioService.h"
+
+namespace Game::Steps {
+
+using Engine::Tween;
+using Engine::Wait;
+
+void DisableSelf(BaseInputHandler& script) {
+    script.canDrag = false;
+    script.boxCollider2D->SetEnabled(false);
+}
+
+void EnableSelf(BaseInputHandler& script) {
+    script.canDrag = true;
+    script.boxCollider2D->SetEnabled(true);
+}
+
+void Report(BaseInputHandler& script) { script.taskHendler->CompleteTask(); }
+
+Engine::Sequence Pour(BaseInputHandler& script, PourOptions o) {
+    Engine::Transform& self = script.GetTransform();
+    Tween::LocalMove(self, o.endPoint->LocalPosition(), o.moveTime);
+    co_await Wait(o.waitAfterMove);
+
+    Tween::LocalRotate(self, o.tilt, o.tiltTime);
+    co_await Wait(o.waitAfterTilt);
+
+    o.particles->SetActive(true);
+    Tween::Fade(*o.content, 0, o.time);
+    script.Audio().PlayLoopingSound(o.loopSound ? o.loopSound : script.EffectSound, 1);
+    Tween::Scale(*o.target, o.targetScale, o.time).SetDelay(o.targetDelay);
+    co_await Wait(o.time);
+
+    o.particles->SetActive(false);
+    script.Audio().StopSound(AudioType::Loop);
+    Tween::LocalRotate(self, 0, o.untiltTime);
+    co_await Wait(o.waitAfterUntilt);
+
+    if (o.slideOutX)
+        SlideOut(self, *o.slideOutX, o.leaveTime);
+    else if (o.leaveTo)
+        Tween::LocalMove(self, *o.leaveTo, o.leaveTime);
+    co_await Wait(o.waitAfterLeave);
+
+    if (o.report) Report(script);
+}
+
+Engine::Sequence Scoop(BaseInputHandler& script, ScoopOptions o) {
+    Engine::Transform& self = script.GetTransform();
+    if (auto* sprite = script.Owner().GetComponent<Engine::SpriteRenderer>()) sprite->SetEnabled(true);
+    Tween::LocalRotate(self, o.tilt, o.tiltTime);
+    co_await Wait(o.waitAfterTilt);
+    Tween::Fade(*o.content, 1, o.fadeTime);
+    co_await Wait(o.waitAfterFade);
+    Tween::LocalRotate(self, 0, o.backTime);
+}
+
+void HandOver(BaseInputHandler& next, Engine::SceneObject* marker) {
+    next.boxCollider2D->SetEnabled(true);
+    if (marker) marker->SetActive(true);
+    next.BaseInputHandler::StartFunc();
+}
+
+Tween SlideOut(Engine::Transform& t, float localX, float duration, Engine::Ease ease) {
+    return Tween::LocalMoveX(t, localX, duration).SetEase(ease);
+}
+
+void RaiseOrder(BaseInputHandler& script, int order) {
+    Engine::Require(script.Owner().GetComponent<Engine::SpriteRenderer>()).sortingOrder = order;
+}
+
+void LowerOrder(BaseInputHandler& script, int order) { RaiseOrder(script, order); }
+
+void HideByScale(Engine::Transform& t) { t.SetLocalScale(Engine::Vector3{0, 0, 0}); }
+
+}  // namespace Game::Steps

@@ -1,0 +1,97 @@
+#pragma once
+// The step toolkit: what step scripts share, so each script says only what its own action does.
+//
+//   DisableSelf      canDrag off and the object's own collider off: no further press reaches it
+//   Report           one finished task part through the script's TaskHendler
+//   Pour             move to the end point, tilt, pour (particles, fade the source, grow the target,
+//                    loop sound), tilt back, leave, report; every wait is a parameter
+//   Scoop            the spoon's dip on press: sprite on, tilt, fade the content in, tilt back
+//   HandOver         the next object becomes draggable with its marker and hint
+//   SlideOut         a local X tween that takes a finished tool away
+//   RaiseOrder / LowerOrder   the held item's drawing order while it is dragged
+//   HideByScale      hides an object without deactivating it (its sequences keep running)
+//   AllDone          the group rule: true when every sibling of a group is done
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/time/Sequence.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+class AudioClip;
+class SceneObject;
+class SpriteRenderer;
+class Transform;
+}  // namespace Engine
+
+namespace Game {
+
+class BaseInputHandler;
+
+namespace Steps {
+
+void DisableSelf(BaseInputHandler& script);
+void EnableSelf(BaseInputHandler& script);
+void Report(BaseInputHandler& script);
+
+struct PourOptions {
+    Engine::Ref<Engine::Transform> endPoint;  // where the source goes (its local position is used)
+    float tilt = 0;                           // degrees while pouring
+    Engine::Ref<Engine::SceneObject> particles;
+    Engine::Ref<Engine::SpriteRenderer> content;  // the source's content, faded out
+    Engine::Ref<Engine::Transform> target;        // the target's content, scaled up
+    float targetScale = 1;
+    float time = 2;  // pouring time
+    const Engine::AudioClip* loopSound = nullptr;
+    float moveTime = 0.5f;
+    float waitAfterMove = 0.5f;
+    float tiltTime = 0.2f;
+    float waitAfterTilt = 0.2f;
+    float targetDelay = 0.6f;
+    float untiltTime = 0.2f;
+    float waitAfterUntilt = 0.5f;
+    // Where the source goes afterwards: a local point, or a slide out to this local X.
+    std::optional<Engine::Vector3> leaveTo;
+    std::optional<float> slideOutX;
+    float leaveTime = 0.5f;
+    float waitAfterLeave = 0.5f;
+    bool report = true;
+};
+// The pour sequence on the script's own object; ends with a report unless told otherwise.
+Engine::Sequence Pour(BaseInputHandler& script, PourOptions options);
+
+struct ScoopOptions {
+    Engine::Ref<Engine::SpriteRenderer> content;  // faded in on the spoon
+    float tilt = 30;
+    float tiltTime = 0.2f;
+    float waitAfterTilt = 0.2f;
+    float fadeTime = 0.2f;
+    float waitAfterFade = 0.1f;
+    float backTime = 0.2f;
+};
+Engine::Sequence Scoop(BaseInputHandler& script, ScoopOptions options);
+
+// The next object's collider on, its marker shown, and its StartFunc: draggable with its hint.
+void HandOver(BaseInputHandler& next, Engine::SceneObject* marker = nullptr);
+
+Engine::Tween SlideOut(Engine::Transform& t, float localX, float duration = 0.5f, Engine::Ease ease = Engine::Ease::OutQuad);
+
+void RaiseOrder(BaseInputHandler& script, int order);
+void LowerOrder(BaseInputHandler& script, int order);
+
+// Local scale 0: hidden, still active.
+void HideByScale(Engine::Transform& t);
+
+template <typename T, typename Done>
+bool AllDone(const std::vector<Engine::Ref<T>>& group, Done&& done) {
+    for (const Engine::Ref<T>& member : group)
+        if (!done(*member)) return false;
+    return true;
+}
+
+}  // namespace Steps
+}  // namespace Game
