@@ -2,9 +2,11 @@
 
 namespace Engine {
 
-// Slot 0 is never handed out, so a default handle is always empty.
-std::vector<Object::Slot> Object::slots_(1);
-std::vector<uint32_t> Object::free_;
+// Slot 0 is never handed out, so a default handle is always empty. The table is never freed: objects
+// held by statics (a service record, a cached asset) may be destroyed at program exit, after every
+// other static is gone.
+std::vector<Object::Slot>& Object::slots_ = *new std::vector<Object::Slot>(1);
+std::vector<uint32_t>& Object::free_ = *new std::vector<uint32_t>();
 size_t Object::liveCount_ = 0;
 
 Object::Object() : handle_(Acquire(this)) {}

@@ -50,8 +50,8 @@ private:
     static void Release(HandleId id);
 
     HandleId handle_;
-    static std::vector<Slot> slots_;
-    static std::vector<uint32_t> free_;
+    static std::vector<Slot>& slots_;
+    static std::vector<uint32_t>& free_;
     static size_t liveCount_;
 };
 

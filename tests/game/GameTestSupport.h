@@ -32,8 +32,9 @@ inline void ResetGameState() {
 class PlayScene {
 public:
     // Settings are written before the scene starts, like `cooking-game prefs set` would.
-    explicit PlayScene(std::vector<std::pair<std::string, int>> settings = {}) {
+    explicit PlayScene(std::vector<std::pair<std::string, int>> settings = {}, bool fromSplash = false) {
         ResetGameState();
+        Game::LoadingSplash::isFromSplash = fromSplash;
         for (const auto& [key, value] : settings) game.Settings().SetInt(key, value);
         started = game.Start("GamePlay");
         game.Frames(2);
