@@ -49,9 +49,10 @@ public:
     Engine::Vector2 ScreenOf(const std::string& path) const { return game.ScreenOf(*Find(path)); }
     int Setting(const char* key) { return game.Settings().GetInt(key); }
 
-    // Plays the test level's three steps through the pointer: drag the apple into the bowl, tap the
-    // switch, tap the spoon; then waits for the win panel.
+    // Plays the test level's three steps through the pointer: waits for the apple's hop, drags it into
+    // the bowl, taps the switch, taps the spoon; then waits for the win panel.
     void PlayTestLevel() {
+        game.Seconds(1);  // the apple's activation hop
         game.Drag(ScreenOf("TestLevel/Play/Step1/Apple"), ScreenOf("TestLevel/Play/Step1/Bowl"), 12);
         game.Seconds(1.5);
         game.Tap(ScreenOf("TestLevel/Play/Step2/Switch"));

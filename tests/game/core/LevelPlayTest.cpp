@@ -24,7 +24,7 @@ TEST(LevelPlay, TheTestLevelPlaysFromTheFirstStepToTheWinPanel) {
     EXPECT_FALSE(s.Active("TestLevel/Play/Step2"));
     EXPECT_EQ(s.Setting(Game::GameConstants::Level), 1) << "first run sets Level";
     EXPECT_EQ(s.Setting(Game::GameConstants::VisibleLevel), 1);
-    s.game.Seconds(0.5);
+    s.game.Seconds(1);  // the play interface shows 0.4 s in; the apple's activation hop lasts 1 s
     EXPECT_TRUE(s.Active("Canvas/GamePlayUi")) << "the play interface shows";
 
     // A drag past the play area's right edge keeps the apple on the edge while it follows in Y.
