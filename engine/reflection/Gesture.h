@@ -6,18 +6,29 @@
 
 namespace Engine {
 
+// With the type's Target and DoneWhen fields (TypeBuilder), a tool knows how to play an object:
+//   Tap         press on it and release in place
+//   Release     press on it, drag to its Target (or nowhere when it has none), release
+//   DragToSlot  drag it so that its PositionHandler's reference point lands on its first drop slot
+//   Reach       drag it towards its first drop slot until it acts, then release
+//   Hold        press on it, hold until its DoneWhen field is true, release
+//   Rub         press on it, drag it back and forth over its Target until DoneWhen is true, release
+//   Turn        drag in circles around its pivot until DoneWhen is true
+//   Swing       drag left and right across it until DoneWhen is true
+//   Path        drag through its Target's children in order
+//   Button      a UI button: tap it
 enum class Gesture : uint8_t {
-    None,        // takes no input of its own
-    Tap,         // press (and release in place)
-    Release,     // press, optionally drag, release anywhere
-    DragToSlot,  // drag onto one of its drop slots and release there
-    Reach,       // drag until it reaches one of its slots; acts during the drag
-    Hold,        // press and hold until its action completes, then release
-    Rub,         // drag back and forth over a surface until it is done
-    Turn,        // drag around the object's pivot
-    Swing,       // drag left and right
-    Path,        // drag through a series of points
-    Button,      // a UI button
+    None,  // takes no input of its own
+    Tap,
+    Release,
+    DragToSlot,
+    Reach,
+    Hold,
+    Rub,
+    Turn,
+    Swing,
+    Path,
+    Button,
 };
 ENGINE_ENUM(Gesture, None, Tap, Release, DragToSlot, Reach, Hold, Rub, Turn, Swing, Path, Button)
 

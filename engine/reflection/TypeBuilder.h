@@ -245,6 +245,16 @@ public:
         if (reportsParts >= 0) info_.reportsParts = reportsParts;
         return *this;
     }
+    // Where the gesture goes: a reference field of this type (a transform, an object or a component).
+    TypeBuilder& Target(std::string field) {
+        info_.targetField = std::move(field);
+        return *this;
+    }
+    // A bool field that turns true when a held or rubbed object has done its work.
+    TypeBuilder& DoneWhen(std::string field) {
+        info_.doneField = std::move(field);
+        return *this;
+    }
     // The objects in this array field form one group that reports its parts once.
     TypeBuilder& ReportsPerGroup(std::string field) {
         info_.groupField = std::move(field);

@@ -53,6 +53,10 @@ public:
     // When set: the objects listed in this field (an array of handles to the same type, each object
     // itself included) together report reportsParts, not each of them.
     std::string groupField;
+    // For tools that play an object: a reference field naming where the gesture goes (a release
+    // step's target, a surface to rub), and a bool field that turns true when a hold or rub is done.
+    std::string targetField;
+    std::string doneField;
 
     bool IsA(const TypeInfo& other) const;
     bool IsAbstract() const { return category == TypeCategory::Component && create == nullptr; }

@@ -67,7 +67,8 @@ void ReleaseStep::Describe(Engine::TypeBuilder<ReleaseStep>& t) {
         .Field("moveTime", &ReleaseStep::moveTime, "seconds")
         .Field("waitAfterMove", &ReleaseStep::waitAfterMove, "seconds")
         .Field("results", &ReleaseStep::results)
-        .Plays(Gesture::Release, 1);
+        .Plays(Gesture::Release, 1)
+        .Target("Targetbase");
 }
 
 void ReleaseStep::OnRelease() {
@@ -125,7 +126,8 @@ void HoldStep::Describe(Engine::TypeBuilder<HoldStep>& t) {
         .Field("isAnimationComplet", &HoldStep::isAnimationComplet)
         .Field("isHolding", &HoldStep::isHolding)
         .Method("OnComplete", &HoldStep::OnComplete)
-        .Plays(Gesture::Hold, 1);
+        .Plays(Gesture::Hold, 1)
+        .DoneWhen("isAnimationComplet");
 }
 
 void HoldStep::OnStart() {
