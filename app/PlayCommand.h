@@ -1,7 +1,17 @@
 #pragma once
-// RunPlay: plays the game. Headless it runs on a fixed time step without a window until --seconds of
-// game time have passed (ten when not given).
+// RunPlay: plays the game. By default in a desktop window (see platform/desktop/DesktopFrontEnd.h),
+// until the window closes or --seconds of game time have passed; without a display it says so and
+// fails. Headless it runs on a fixed time step without a window until --seconds of game time have
+// passed (ten when not given).
+
+#include <string>
 
 #include "app/CommonOptions.h"
 
-int RunPlay(const CommonOptions& options, bool headless);
+struct PlayOptions {
+    bool headless = false;
+    // --font: the TrueType font for text (empty: $COOKING_GAME_FONT, else DejaVu Sans).
+    std::string font;
+};
+
+int RunPlay(const CommonOptions& options, const PlayOptions& play);

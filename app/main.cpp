@@ -1,36 +1,69 @@
 // cooking-game: the game and its tools.
 //
-//   cooking-game [play] [--headless]          play (the default)
+//   cooking-game [play] [--headless]          play in a window (the default), or headless
+//   cooking-game screenshot --out FILE.png    one picture of the game, without a display
 //   cooking-game prefs list|get|set|delete    inspect or preset the stored settings of --data-dir
+//   cooking-game autoplay --levels LIST       play levels through the pointer and report
+//   cooking-game check-levels                 check the level templates
 //
 // Options every mode shares: --data-dir, --assets, --profile, --seconds, --log-file.
 
-#include <CLI/CLI.hpp>
-
 #include <iostream>
 
+#include <CLI/CLI.hpp>
+
+#include "app/AutoplayCommand.h"
+#include "app/CheckLevelsCommand.h"
 #include "app/CommonOptions.h"
+#include "app/GameLevelLoader.h"
 #include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
+#include "app/ScreenshotCommand.h"
 #include "engine/settings/Settings.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"cooking-game: a cooking game for phones, on the desktop"};
     CommonOptions common;
     common.AddTo(app);
-    bool headless = false;
-    app.add_flag("--headless", headless, "Run without a window, on a fixed time step");
+    PlayOptions playOptions;
+    app.add_flag("--headless", playOptions.headless, "Run without a window, on a fixed time step");
+    app.add_option("--font", playOptions.font, "TrueType font for text (default: DejaVu Sans)");
 
-    CLI::App* play = app.add_subcommand("play", "Play the game (the default)");
-    play->add_flag("--headless", headless, "Run without a window, on a fixed time step");
+    CLI::App* play = app.add_subcommand("play", "Play the game in a window (the default)");
+    play->add_flag("--headless", playOptions.headless, "Run without a window, on a fixed time step");
+    play->add_option("--font", playOptions.font, "TrueType font for text (default: DejaVu Sans)");
     CommonOptions playCommon;
     playCommon.AddTo(*play);
+
+    CLI::App* screenshot =
+        app.add_subcommand("screenshot", "Draw one frame of the game into a PNG, without a display");
+    ScreenshotOptions shot;
+    screenshot->add_option("--out", shot.out, "The PNG file to write")->required();
+    screenshot->add_option("--scene", shot.scene, "The scene to start (default: the first of the build)");
+    screenshot->add_option("--after", shot.after,
+                           "Seconds of game time to run before the picture (default 0.5)");
+    screenshot->add_option("--level", shot.level, "The level to show (1 to 25)");
+    screenshot->add_option("--font", shot.font, "TrueType font for text (default: DejaVu Sans)");
+    CommonOptions screenshotCommon;
+    screenshotCommon.AddTo(*screenshot);
 
     CLI::App* prefs = app.add_subcommand("prefs", "Show or change the stored settings of --data-dir");
     CommonOptions prefsCommon;
     prefsCommon.AddTo(*prefs);
     prefs->footer("Commands: list | get KEY | set KEY VALUE [--int|--float|--string] | delete KEY");
     prefs->prefix_command();
+
+    CLI::App* autoplay = app.add_subcommand("autoplay", "Play levels through the pointer, headless, and report");
+    std::string levels;
+    std::string report;
+    autoplay->add_option("--levels", levels, "Levels to play: 1,2 or 1-25")->required();
+    autoplay->add_option("--report", report, "Write the results here as JSON");
+    CommonOptions autoplayCommon;
+    autoplayCommon.AddTo(*autoplay);
+
+    CLI::App* checkLevels = app.add_subcommand("check-levels", "Check the level templates and the level table");
+    CommonOptions checkCommon;
+    checkCommon.AddTo(*checkLevels);
 
     app.require_subcommand(0, 1);
     CLI11_PARSE(app, argc, argv);
@@ -63,5 +96,12 @@ int main(int argc, char** argv) {
         Engine::Settings settings(options.DataDirectory());
         return RunPrefsCommand(settings, args, std::cout, std::cerr);
     }
-    return RunPlay(merged(playCommon), headless);
+    if (autoplay->parsed()) return RunAutoplay(merged(autoplayCommon), levels, report);
+    if (checkLevels->parsed()) return RunCheckLevels(merged(checkCommon));
+    if (screenshot->parsed()) {
+        if (shot.font.empty()) shot.font = playOptions.font;
+        ScreenshotLevelHook() = LoadGameLevel;
+        return RunScreenshot(merged(screenshotCommon), shot);
+    }
+    return RunPlay(merged(playCommon), playOptions);
 }

@@ -81,7 +81,9 @@ void TimeManager::SetTimer(int min, int sec) {
 
 void TimeManager::OnRewardButtonPressed() {
     IGameServices& s = ServiceLocator::Services();
-    s.StarsSystem().SetCurrentStars(s.StarsSystem().CurrentStars() - 1);
+    // Extra time costs a star, but a finished level always keeps its first one.
+    const int stars = s.StarsSystem().CurrentStars();
+    s.StarsSystem().SetCurrentStars(stars > 1 ? stars - 1 : 1);
     s.StarsSystem().SaveStars(s.GameEconomy().Level());
     totalTime += 60;
     Refresh();

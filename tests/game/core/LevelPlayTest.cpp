@@ -86,16 +86,23 @@ TEST(LevelPlay, TheStructuredEventsFollowTheSteps) {
                                                     "level_finished"}));
 }
 
-TEST(LevelPlay, NextReloadsIntoTheNextLevelAndAMissingTemplateShowsTheSelection) {
+TEST(LevelPlay, NextReloadsIntoTheNextLevel) {
     PlayScene s;
     s.PlayTestLevel();
-    Testing::LogCapture log;
+    Engine::SceneObject* won = s.Level() ? &s.Level()->Owner() : nullptr;
     s.game.Tap(s.ScreenOf("Canvas/WinPanel/NextBtn"));
     s.game.Frames(2);
     EXPECT_EQ(Game::AdsControler::Requests().back(), "interstitial LevelComplete");
     EXPECT_EQ(s.Setting(Game::GameConstants::IsRetry), 0);
-    // Level 2 is template 5, which this test's data does not have.
-    EXPECT_TRUE(log.Contains("has no template 'Levels/Level5'")) << "reported";
+    ASSERT_NE(s.Level(), nullptr) << "level 2 placed";
+    EXPECT_NE(&s.Level()->Owner(), won);
+    EXPECT_EQ(s.Setting(Game::GameConstants::Level), 2);
+}
+
+TEST(LevelPlay, ALevelWithoutItsTemplateShowsTheSelectionAndSaysWhy) {
+    Testing::LogCapture log;
+    PlayScene s({{Game::GameConstants::Level, 3}, {Game::GameConstants::VisibleLevel, 3}});  // template 4 is not there
+    EXPECT_TRUE(log.Contains("has no template 'Levels/Level4'"));
     EXPECT_TRUE(s.Active("Canvas/LevelSelection"));
     EXPECT_EQ(s.Level(), nullptr);
 }

@@ -1,0 +1,295 @@
+#include "app/Autoplayer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UiButton.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/interaction/PositionHandler.h"
+#include "game/presentation/UiControler.h"
+#include "platform/headless/HeadlessFrontEnd.h"
+
+namespace {
+
+using Engine::Component;
+using Engine::Gesture;
+using Engine::SceneObject;
+using Engine::Vector2;
+using Engine::Vector3;
+
+// A step with nothing to play and no progress for this long is stuck.
+constexpr double kStuckSeconds = 20;
+// Frames a drag takes, and frames to let an action's effects start.
+constexpr int kDragFrames = 12;
+constexpr int kSettleFrames = 6;
+
+const bool* BoolField(const Component& c, const std::string& name) {
+    const Engine::FieldInfo* f = c.Type().FindField(name);
+    if (!f || f->type->kind != Engine::ValueKind::Bool) return nullptr;
+    return static_cast<const bool*>(f->address(const_cast<Component*>(&c)));
+}
+
+// The object a reference field of the script points at, if set.
+SceneObject* RefField(const Component& c, const std::string& name) {
+    const Engine::FieldInfo* f = c.Type().FindField(name);
+    if (!f || f->type->kind != Engine::ValueKind::Ref) return nullptr;
+    Engine::Object* o = f->type->getRef(f->address(const_cast<Component*>(&c)));
+    if (auto* so = dynamic_cast<SceneObject*>(o)) return so;
+    if (auto* comp = dynamic_cast<Component*>(o)) return &comp->Owner();
+    return nullptr;
+}
+
+}  // namespace
+
+std::string AutoplayReport::ToJson() const {
+    nlohmann::ordered_json j;
+    j["level"] = level;
+    j["template"] = templateNumber;
+    j["completed"] = completed;
+    j["steps"] = steps;
+    j["parts"] = parts;
+    j["frames"] = frames;
+    j["seconds"] = std::round(seconds * 1000) / 1000;
+    if (!completed) {
+        j["step"] = stuckStep;
+        j["unplayed"] = unplayed;
+        j["reason"] = reason;
+    }
+    return j.dump();
+}
+
+Vector2 Autoplayer::Screen(Vector3 world) const { return game_.ToScreen(world); }
+
+bool Autoplayer::Done(const Component& script) const {
+    const std::string& field = script.Type().doneField;
+    if (field.empty()) return false;
+    const bool* done = BoolField(script, field);
+    return done && *done;
+}
+
+void Autoplayer::DragTo(Vector2 from, Vector2 to, int frames) {
+    game_.Press(from);
+    game_.Frames(1);
+    for (int i = 1; i <= frames; ++i) {
+        game_.Move(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        game_.Frames(1);
+    }
+    game_.Release();
+    game_.Frames(1);
+}
+
+// Where to put the pointer so that the script's reference point lands on its first slot: the pivot
+// follows the pointer, the reference point keeps its offset from the pivot.
+Vector3 Autoplayer::SlotTarget(Component& script) const {
+    auto* handler = script.Owner().GetComponent<Game::PositionHandler>();
+    const Vector3 pivot = script.GetTransform().Position();
+    if (!handler || handler->possiblePositions.empty() || !handler->possiblePositions.front()) return pivot;
+    const Vector3 slot = handler->possiblePositions.front()->Position();
+    const Engine::Transform* ref = handler->DistanceOjb.Get();
+    const Vector3 offset = ref ? ref->Position() - pivot : Vector3{};
+    return slot - offset;
+}
+
+void Autoplayer::HoldUntilDone(Component& script, double maxSeconds, auto&& move) {
+    const Vector2 at = game_.ScreenOf(script.Owner());
+    game_.Press(at);
+    game_.Frames(1);
+    const int64_t end = Engine::Time::ScaledMicros() + Engine::Time::FromSeconds(maxSeconds);
+    for (int frame = 0; !Done(script) && Engine::Time::ScaledMicros() < end; ++frame) {
+        move(at, frame);
+        game_.Frames(1);
+    }
+    game_.Release();
+    game_.Frames(1);
+}
+
+void Autoplayer::Play(Component& script) {
+    SceneObject& object = script.Owner();
+    const Vector2 at = game_.ScreenOf(object);
+    switch (script.Type().EffectiveGesture()) {
+        case Gesture::Tap:
+        case Gesture::Button:
+            game_.Tap(at);
+            break;
+        case Gesture::Release: {
+            SceneObject* target = RefField(script, script.Type().targetField);
+            DragTo(at, target ? Screen(target->GetTransform().Position()) : at, target ? kDragFrames : 1);
+            break;
+        }
+        case Gesture::DragToSlot:
+        case Gesture::Reach:
+            DragTo(at, Screen(SlotTarget(script)), kDragFrames);
+            break;
+        case Gesture::Hold:
+            HoldUntilDone(script, 60, [](Vector2, int) {});
+            break;
+        case Gesture::Rub: {
+            SceneObject* target = RefField(script, script.Type().targetField);
+            const Vector3 centre = target ? target->GetTransform().Position() : object.GetTransform().Position();
+            HoldUntilDone(script, 60, [&](Vector2, int frame) {
+                const float x = std::sin(static_cast<float>(frame) * 0.35f) * 1.2f;
+                const float y = std::cos(static_cast<float>(frame) * 0.9f) * 0.5f;
+                game_.Move(Screen(centre + Vector3{x, y, 0}));
+            });
+            break;
+        }
+        case Gesture::Turn: {
+            const Vector3 pivot = object.GetTransform().Position();
+            HoldUntilDone(script, 30, [&](Vector2, int frame) {
+                const float a = static_cast<float>(frame) * 0.2f;
+                game_.Move(Screen(pivot + Vector3{std::cos(a) * 1.5f, std::sin(a) * 1.5f, 0}));
+            });
+            break;
+        }
+        case Gesture::Swing: {
+            const Vector3 pivot = object.GetTransform().Position();
+            HoldUntilDone(script, 30, [&](Vector2, int frame) {
+                game_.Move(Screen(pivot + Vector3{std::sin(static_cast<float>(frame) * 0.3f) * 2, 0, 0}));
+            });
+            break;
+        }
+        case Gesture::Path: {
+            SceneObject* path = RefField(script, script.Type().targetField);
+            game_.Press(at);
+            game_.Frames(1);
+            Vector2 from = at;
+            for (size_t i = 0; path && i < path->ChildCount(); ++i) {
+                const Vector2 to = game_.ScreenOf(*path->Child(i));
+                for (int f = 1; f <= kDragFrames; ++f) {
+                    game_.Move(Vector2::Lerp(from, to, static_cast<float>(f) / kDragFrames));
+                    game_.Frames(1);
+                }
+                from = to;
+            }
+            game_.Release();
+            game_.Frames(1);
+            break;
+        }
+        case Gesture::None:
+            break;
+    }
+    game_.Frames(kSettleFrames);
+}
+
+std::vector<Component*> Autoplayer::Playable(SceneObject& group) {
+    std::vector<Component*> out;
+    std::vector<SceneObject*> todo{&group};
+    while (!todo.empty()) {
+        SceneObject* o = todo.back();
+        todo.pop_back();
+        if (!o->ActiveInHierarchy()) continue;
+        for (size_t i = 0; i < o->ComponentCount(); ++i) {
+            Component& c = o->ComponentAt(i);
+            const Gesture g = c.Type().EffectiveGesture();
+            if (g == Gesture::None || !c.IsLive()) continue;
+            if (const bool* canDrag = BoolField(c, "canDrag"); canDrag && !*canDrag) continue;
+            auto* box = o->GetComponent<Engine::BoxCollider2D>();
+            if (!box || !box->IsLive()) continue;
+            out.push_back(&c);
+        }
+        for (size_t i = o->ChildCount(); i-- > 0;) todo.push_back(o->Child(i));
+    }
+    // Objects tried less often first, so counted repeats and choices all get their turn.
+    std::stable_sort(out.begin(), out.end(), [this](Component* a, Component* b) { return attempts_[a] < attempts_[b]; });
+    return out;
+}
+
+// Presses what stands between the start and the level: a start panel's accept button, or the level
+// selection's card for this level.
+bool Autoplayer::PressStartButtons(int level) {
+    Engine::World& world = game_.GetRuntime().GetWorld();
+    for (Component* c : world.ComponentsOf(Engine::UiButton::StaticType())) {
+        auto* button = static_cast<Engine::UiButton*>(c);
+        if (!button->IsActiveAndEnabled() || !button->interactable) continue;
+        for (const Engine::PersistentCall& call : button->onClick.persistent) {
+            const int* arg = std::get_if<int>(&call.arg);
+            const bool card = call.method == "levelSelectionFunc" && arg && *arg == level;
+            const bool accept = call.method == "Accept" || call.method == "OnAcceptButton";
+            if (card || accept) {
+                game_.Tap(game_.ScreenOf(button->Owner()));
+                game_.Frames(kSettleFrames);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds) {
+    AutoplayReport report;
+    report.level = level;
+    const uint64_t startFrame = Engine::Time::FrameCount();
+    const double startTime = Engine::Time::TimeSinceStart();
+    const int64_t end = Engine::Time::ScaledMicros() + Engine::Time::FromSeconds(maxSeconds);
+    double idleSince = Engine::Time::TimeSinceStart();
+    int lastTask = -1, lastDone = -1;
+    auto finish = [&](bool completed, std::string reason) {
+        report.completed = completed;
+        report.reason = std::move(reason);
+        report.frames = Engine::Time::FrameCount() - startFrame;
+        report.seconds = Engine::Time::TimeSinceStart() - startTime;
+        return report;
+    };
+
+    while (Engine::Time::ScaledMicros() < end) {
+        Game::GameManager* manager = Game::GameManager::Instance().Get();
+        Game::LevelManager* lm = manager ? manager->levelManager.Get() : nullptr;
+        if (!lm) {
+            if (!PressStartButtons(level)) game_.Frames(1);
+            if (Engine::Time::TimeSinceStart() - idleSince > kStuckSeconds)
+                return finish(false, "the level never started (no level card or start button to press)");
+            continue;
+        }
+        if (report.steps == 0) {
+            report.steps = static_cast<int>(lm->Steps().size());
+            for (const Game::StepTasks& s : lm->Steps()) report.parts += s.partsCount;
+            const int index = level - 1;
+            if (index >= 0 && static_cast<size_t>(index) < manager->LevelName.size())
+                report.templateNumber = manager->LevelName[static_cast<size_t>(index)];
+        }
+        if (lm->IsCompleted()) {
+            // Won: wait for the win panel.
+            auto* ui = manager->uiControler.Get();
+            for (int i = 0; i < 60 * 15 && !(ui && ui->WinPanel && ui->WinPanel->ActiveInHierarchy()); ++i) game_.Frames(1);
+            return finish(ui && ui->WinPanel && ui->WinPanel->ActiveInHierarchy(), "");
+        }
+        if (lm->TaskCount != lastTask || lm->completedTasks != lastDone) {
+            lastTask = lm->TaskCount;
+            lastDone = lm->completedTasks;
+            idleSince = Engine::Time::TimeSinceStart();
+        }
+        SceneObject* group = lm->Steps()[static_cast<size_t>(lm->TaskCount)].LevelParts.Get();
+        std::vector<Component*> candidates = group ? Playable(*group) : std::vector<Component*>{};
+        if (candidates.empty() || lm->InTransition()) {
+            game_.Frames(1);
+        } else {
+            Component* script = candidates.front();
+            ++attempts_[script];
+            Play(*script);
+        }
+        if (Engine::Time::TimeSinceStart() - idleSince > kStuckSeconds) {
+            report.stuckStep = lm->TaskCount;
+            if (group) {
+                std::vector<SceneObject*> todo{group};
+                while (!todo.empty()) {
+                    SceneObject* o = todo.back();
+                    todo.pop_back();
+                    for (size_t i = 0; i < o->ComponentCount(); ++i)
+                        if (o->ComponentAt(i).Type().EffectiveGesture() != Gesture::None)
+                            report.unplayed.push_back(o->Path() + " (" + o->ComponentAt(i).Type().name + ")");
+                    for (size_t i = 0; i < o->ChildCount(); ++i) todo.push_back(o->Child(i));
+                }
+            }
+            return finish(false, "no progress for 20 s of game time");
+        }
+    }
+    return finish(false, "out of time");
+}

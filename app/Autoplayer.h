@@ -1,0 +1,61 @@
+#pragma once
+// Autoplayer: plays a level as a player would, through the real pointer path only: it presses, drags
+// and releases at screen positions and never calls game methods. It reads state to decide what to do
+// next (which objects are draggable now, a hold's done flag), and plays each object the way its type's
+// description says (tap, drag to its slot, hold until done, rub over its target, ...). It goes in the
+// way a player does: through the start panels (a privacy policy's accept button) and the level
+// selection, when they are shown.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+class Component;
+class SceneObject;
+}  // namespace Engine
+namespace Platform {
+class HeadlessFrontEnd;
+}
+
+struct AutoplayReport {
+    int level = 0;
+    int templateNumber = 0;
+    bool completed = false;
+    int steps = 0;
+    int parts = 0;
+    uint64_t frames = 0;
+    double seconds = 0;
+    // For an unfinished level: the step it was stuck in, the objects it could not play, and why.
+    int stuckStep = -1;
+    std::vector<std::string> unplayed;
+    std::string reason;
+
+    // One JSON object.
+    std::string ToJson() const;
+};
+
+class Autoplayer {
+public:
+    explicit Autoplayer(Platform::HeadlessFrontEnd& game) : game_(game) {}
+
+    // Plays the level that the game is about to show (or the selection leads to) until its win panel,
+    // for at most `maxSeconds` of game time.
+    AutoplayReport PlayLevel(int level, double maxSeconds = 600);
+
+private:
+    bool PressStartButtons(int level);
+    std::vector<Engine::Component*> Playable(Engine::SceneObject& group);
+    void Play(Engine::Component& script);
+    void DragTo(Engine::Vector2 from, Engine::Vector2 to, int frames);
+    Engine::Vector2 Screen(Engine::Vector3 world) const;
+    Engine::Vector3 SlotTarget(Engine::Component& script) const;
+    bool Done(const Engine::Component& script) const;
+    void HoldUntilDone(Engine::Component& script, double maxSeconds, auto&& move);
+
+    Platform::HeadlessFrontEnd& game_;
+    std::map<const Engine::Component*, int> attempts_;
+};

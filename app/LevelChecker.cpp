@@ -1,0 +1,247 @@
+#include "app/LevelChecker.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/Prototype.h"
+#include "engine/reflection/TypeInfo.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+
+namespace {
+
+using Engine::Prototype;
+using Engine::PrototypeObject;
+using Engine::ReferenceFixup;
+
+std::string ObjectPath(const Prototype& p, int32_t index) {
+    std::string path;
+    for (int32_t i = index; i >= 0; i = p.objects[static_cast<size_t>(i)].parent)
+        path = p.objects[static_cast<size_t>(i)].name + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+bool IsUnder(const Prototype& p, int32_t index, int32_t ancestor) {
+    for (int32_t i = index; i >= 0; i = p.objects[static_cast<size_t>(i)].parent)
+        if (i == ancestor) return true;
+    return false;
+}
+
+// A field path as text: "levelData[0].stepTasks[2].LevelParts".
+std::string PathText(const ReferenceFixup& f) {
+    std::string s;
+    for (const Engine::FieldPathStep& step : f.path) {
+        if (!s.empty()) s += '.';
+        s += step.field->name;
+        if (step.index >= 0) s += "[" + std::to_string(step.index) + "]";
+    }
+    return s;
+}
+
+bool BoolField(const Engine::Component& c, const char* name, bool fallback) {
+    const Engine::FieldInfo* f = c.Type().FindField(name);
+    if (!f || f->type->kind != Engine::ValueKind::Bool) return fallback;
+    return *static_cast<const bool*>(f->address(const_cast<Engine::Component*>(static_cast<const Engine::Component*>(&c))));
+}
+
+const Engine::MethodInfo* FindOn(const PrototypeObject& o, const std::string& method) {
+    for (const auto& pc : o.components)
+        if (const Engine::MethodInfo* m = pc.instance->Type().FindMethod(method)) return m;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string LevelProblem::ToString() const {
+    std::string s = (error ? "error: " : "warning: ") + file;
+    if (!object.empty()) s += ": object '" + object + "'";
+    if (!field.empty()) s += ", field '" + field + "'";
+    return s + ": " + message;
+}
+
+std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const std::string& file) {
+    std::vector<LevelProblem> out;
+    auto problem = [&](bool error, int32_t object, std::string field, std::string message) {
+        out.push_back({error, file, object >= 0 ? ObjectPath(p, object) : "", std::move(field), std::move(message)});
+    };
+    if (p.roots.empty()) {
+        problem(true, -1, "", "the template has no root object");
+        return out;
+    }
+    const int32_t root = p.roots.front();
+    const PrototypeObject& r = p.objects[static_cast<size_t>(root)];
+    if (!(r.position == Engine::Vector3{}) || r.rotation != 0)
+        problem(true, root, "position", "the template root must sit at the origin, unrotated");
+
+    const Game::LevelManager* manager = nullptr;
+    size_t managerIndex = 0;
+    for (size_t i = 0; i < r.components.size(); ++i)
+        if (auto* m = dynamic_cast<const Game::LevelManager*>(r.components[i].instance.get())) {
+            manager = m;
+            managerIndex = i;
+        }
+    if (!manager) {
+        problem(true, root, "", "the template root has no LevelManager");
+        return out;
+    }
+    const auto& steps = manager->Steps();
+    if (steps.empty()) problem(true, root, "levelData", "the level has no steps (levelData[0].stepTasks is empty)");
+
+    // The group object of each step, from the LevelParts references.
+    std::vector<int32_t> groups(steps.size(), -1);
+    for (const ReferenceFixup& f : r.components[managerIndex].fixups)
+        if (f.path.size() == 3 && f.path[0].field->name == "levelData" && f.path[0].index == 0 &&
+            f.path[1].field->name == "stepTasks" && f.path[2].field->name == "LevelParts")
+            groups[static_cast<size_t>(f.path[1].index)] = f.targetObject;
+
+    // Who refers to which object (for the activation rule).
+    std::map<int32_t, std::set<int32_t>> referrers;
+    for (size_t o = 0; o < p.objects.size(); ++o)
+        for (const auto& pc : p.objects[o].components)
+            for (const ReferenceFixup& f : pc.fixups)
+                if (f.targetObject != static_cast<int32_t>(o)) referrers[f.targetObject].insert(static_cast<int32_t>(o));
+
+    for (size_t s = 0; s < steps.size(); ++s) {
+        const std::string stepField = fmt::format("levelData[0].stepTasks[{}]", s);
+        const int32_t group = groups[s];
+        if (group < 0) {
+            problem(true, root, stepField + ".LevelParts", "the step has no group object");
+            continue;
+        }
+        if (steps[s].partsCount < 1) problem(true, root, stepField + ".partsCount", "must be at least 1");
+
+        int reported = 0;
+        std::set<std::set<int32_t>> countedGroups;
+        for (size_t o = 0; o < p.objects.size(); ++o) {
+            const auto oi = static_cast<int32_t>(o);
+            if (!IsUnder(p, oi, group)) continue;
+            const PrototypeObject& obj = p.objects[o];
+            for (const auto& pc : obj.components) {
+                const Engine::TypeInfo& type = pc.instance->Type();
+                // Parts the object's scripts report, a group's once.
+                if (type.reportsParts > 0) {
+                    if (!type.groupField.empty()) {
+                        std::set<int32_t> members;
+                        for (const ReferenceFixup& f : pc.fixups)
+                            if (!f.path.empty() && f.path[0].field->name == type.groupField) members.insert(f.targetObject);
+                        members.insert(oi);
+                        if (countedGroups.insert(members).second) reported += type.reportsParts;
+                    } else {
+                        reported += type.reportsParts;
+                    }
+                }
+                // Entry points wired from data: event lists calling methods that report.
+                for (const Engine::FieldInfo* field : type.AllFields()) {
+                    if (field->type->kind != Engine::ValueKind::Event) continue;
+                    const auto& list = *static_cast<const Engine::EventList*>(
+                        field->address(const_cast<Engine::Component*>(pc.instance.get())));
+                    for (const Engine::PersistentCall& call : list.persistent)
+                        if (call.resolved) reported += call.resolved->reportsParts;
+                }
+                // Animation events that call reporting entry points.
+                if (const auto* animator = dynamic_cast<const Engine::Animator*>(pc.instance.get()))
+                    if (const Engine::AnimatorController* controller = animator->controller)
+                        for (const Engine::AnimationClip& clip : controller->Clips())
+                            for (const Engine::AnimationEvent& e : clip.events)
+                                if (const Engine::MethodInfo* m = FindOn(obj, e.method)) reported += m->reportsParts;
+
+                // A drop object needs a slot.
+                const Engine::Gesture gesture = type.EffectiveGesture();
+                if (gesture == Engine::Gesture::DragToSlot || gesture == Engine::Gesture::Reach) {
+                    bool slot = false;
+                    for (const auto& other : obj.components)
+                        if (other.instance->Type().name == "PositionHandler")
+                            for (const ReferenceFixup& f : other.fixups)
+                                slot = slot || (!f.path.empty() && f.path[0].field->name == "possiblePositions");
+                    if (!slot)
+                        problem(true, oi, "possiblePositions",
+                                type.name + " is dropped on a slot, but its PositionHandler has none");
+                }
+                // Something must make a playable object draggable.
+                if (gesture != Engine::Gesture::None && gesture != Engine::Gesture::Button &&
+                    type.FindField("canDrag")) {
+                    const bool preset = BoolField(*pc.instance, "canDrag", false) ||
+                                        BoolField(*pc.instance, "IstoPlayAtStart", false);
+                    bool referred = false;
+                    for (int32_t from : referrers[oi]) referred = referred || from != oi;
+                    if (!preset && !referred)
+                        problem(true, oi, "canDrag",
+                                type.name + ": nothing makes this object draggable (set IstoPlayAtStart or canDrag, or "
+                                            "hand it over from another object)");
+                }
+                // References stay inside the step's own group (or outside every step).
+                for (const ReferenceFixup& f : pc.fixups)
+                    for (size_t other = 0; other < groups.size(); ++other)
+                        if (other != s && groups[other] >= 0 && IsUnder(p, f.targetObject, groups[other]))
+                            problem(true, oi, PathText(f),
+                                    fmt::format("{} refers to '{}' of step {}", type.name, ObjectPath(p, f.targetObject), other));
+            }
+        }
+        if (steps[s].partsCount >= 1 && reported != steps[s].partsCount)
+            problem(true, root, stepField + ".partsCount",
+                    fmt::format("step '{}' needs {} parts, but its scripts and entry points report {}", p.objects[static_cast<size_t>(group)].name,
+                                steps[s].partsCount, reported));
+    }
+
+    // Animation events must name a method of a component of the animator's object.
+    for (size_t o = 0; o < p.objects.size(); ++o)
+        for (const auto& pc : p.objects[o].components)
+            if (const auto* animator = dynamic_cast<const Engine::Animator*>(pc.instance.get()))
+                if (const Engine::AnimatorController* controller = animator->controller)
+                    for (const Engine::AnimationClip& clip : controller->Clips())
+                        for (const Engine::AnimationEvent& e : clip.events)
+                            if (!FindOn(p.objects[o], e.method))
+                                problem(true, static_cast<int32_t>(o), "controller",
+                                        fmt::format("clip '{}' of {} calls '{}', which no component of this object has",
+                                                    clip.name, controller->Path(), e.method));
+    return out;
+}
+
+std::vector<LevelProblem> LevelChecker::CheckAll() {
+    std::vector<LevelProblem> out;
+    std::set<std::string> checked;
+    auto checkFile = [&](const std::string& path) {
+        if (!checked.insert(path).second) return;
+        const std::string file = path + ".json";
+        const Engine::Prototype* level = assets_.LoadTemplate(path);
+        if (!level) {
+            out.push_back({true, file, "", "", assets_.LastError().empty() ? "cannot be loaded" : assets_.LastError()});
+            return;
+        }
+        auto found = CheckTemplate(*level, file);
+        out.insert(out.end(), found.begin(), found.end());
+    };
+
+    const Engine::Prototype* scene = assets_.LoadScene("GamePlay");
+    if (!scene) {
+        out.push_back({true, "Scenes/GamePlay.json", "", "", assets_.LastError()});
+    } else {
+        const Game::GameManager* manager = nullptr;
+        for (const PrototypeObject& o : scene->objects)
+            for (const auto& pc : o.components)
+                if (auto* m = dynamic_cast<const Game::GameManager*>(pc.instance.get())) manager = m;
+        if (!manager) out.push_back({true, "Scenes/GamePlay.json", "", "", "the play scene has no GameManager"});
+        for (size_t i = 0; manager && i < manager->LevelName.size(); ++i) {
+            const std::string path = fmt::format("Levels/Level{}", manager->LevelName[i]);
+            if (!assets_.Resolve(path + ".json")) {
+                out.push_back({false, "Scenes/GamePlay.json", "GameManager", fmt::format("LevelName[{}]", i),
+                               fmt::format("level {} plays {}, which is not shipped yet", i + 1, path)});
+                continue;
+            }
+            checkFile(path);
+        }
+    }
+    static const std::regex levelName("Levels/Level[0-9]+");
+    for (const std::string& path : assets_.List("Levels", ".json"))
+        if (std::regex_match(path, levelName)) checkFile(path);
+    return out;
+}

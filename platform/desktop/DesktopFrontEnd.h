@@ -1,0 +1,147 @@
+#pragma once
+// DesktopFrontEnd: the game in a window shaped like a phone held upright. The game's screen is 720 x
+// 1280; the window starts at 60% of the display's height, can be resized, and shows the screen scaled
+// to fit with bars at the sides or top. The left mouse button is the one finger: presses in the bars
+// are ignored, and the overlay surfaces (toasts, advertising and consent panels) get the mouse before
+// the game does.
+//
+// A displayed frame: the window's events, then the engine frames the speed asks for (each taking the
+// displayed frame's real duration), then one picture. Front-end controls, listed by F1:
+//   F1 help   F2 offline / online   F3 lose / regain focus   F4 speed x1 / x4   F5 pause / resume
+//   F6 one frame while paused   F12 screenshot (a PNG in the data directory)
+// Speed and pause change how many engine frames run per displayed frame, never the game's time
+// scale. Minimising the window sends the game to the background (paused and unfocused, no frames
+// run); restoring it brings the game back.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/MixerAudio.h"
+#include "platform/desktop/SdlLibraries.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+class Runtime;
+}
+
+namespace Platform {
+
+class OverlaySurfaces;
+class Renderer;
+
+struct DesktopOptions {
+    std::vector<std::filesystem::path> assetRoots;
+    std::filesystem::path dataDirectory;
+    // Empty: Fonts::Choose decides.
+    std::filesystem::path fontFile;
+    uint64_t seed = 1;
+    // The window's size in pixels; a zero height fits the window to the display, a zero width keeps
+    // the screen's proportions.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool sound = true;
+};
+
+class DesktopFrontEnd {
+public:
+    static constexpr int kScreenWidth = 720;
+    static constexpr int kScreenHeight = 1280;
+    static constexpr int kFastSpeed = 4;
+
+    explicit DesktopFrontEnd(DesktopOptions options);
+    ~DesktopFrontEnd();
+    DesktopFrontEnd(const DesktopFrontEnd&) = delete;
+    DesktopFrontEnd& operator=(const DesktopFrontEnd&) = delete;
+
+    // Opens the window, its renderer and the sound device. False with a one-line reason when there is
+    // no display or the window cannot be made; a missing sound device only makes the game silent.
+    bool Open(std::string& problem);
+    bool Start(const std::string& firstScene = "");
+    // Displayed frames on the monotonic clock (vsync or at most 60 a second) until the window closes,
+    // or until `seconds` of game time have passed when it is not negative.
+    void Run(double seconds = -1);
+    // One displayed frame that took `realSeconds`.
+    void Frame(double realSeconds);
+    bool QuitRequested() const { return quit_; }
+
+    // The game's screen as the window shows it (without the bars), drawn now; valid until the next call.
+    SDL_Surface* Capture();
+    bool SaveScreenshot(const std::filesystem::path& file, std::string& problem);
+    // Where a screen point (origin bottom-left) lies in the window, for injected mouse events.
+    void WindowPointOf(Engine::Vector2 screen, int& x, int& y) const;
+
+    Engine::Runtime& GetRuntime() { return *runtime_; }
+    DesktopDevice& Device() { return device_; }
+    MixerAudio& Audio() { return audio_; }
+    OverlaySurfaces& Overlays();
+    SDL_Window* Window() const { return window_; }
+    const char* RendererName() const;
+
+    // The controls the keys work.
+    void ToggleHelp() { helpShown_ = !helpShown_; }
+    bool HelpShown() const { return helpShown_; }
+    void SetOnline(bool online);
+    void SetFocused(bool focused);
+    bool Focused() const { return focused_; }
+    void SetSpeed(int engineFramesPerDisplayedFrame);
+    int Speed() const { return speed_; }
+    void SetPausedByControl(bool paused);
+    bool PausedByControl() const { return pausedByControl_; }
+    bool InBackground() const { return background_; }
+    // Engine frames the last displayed frame ran.
+    int LastEngineFrames() const { return lastEngineFrames_; }
+    bool VibrationShown() const { return vibrationSeconds_ > 0; }
+
+private:
+    void HandleEvent(const SDL_Event& event);
+    void HandleKey(int key);
+    void EnterBackground();
+    void LeaveBackground();
+    // A mouse position in the screen's pixels (origin bottom-left); false when it lies in a bar.
+    bool ToScreen(int x, int y, Engine::Vector2& screen) const;
+    void FlushMove();
+    void ReleasePointer(Engine::Vector2 screen);
+    void Draw();
+    void DrawFrontEndLayer();
+    std::filesystem::path NextScreenshotFile() const;
+
+    DesktopOptions options_;
+    SdlLibraries libraries_;
+    MixerAudio audio_;
+    DesktopDevice device_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Engine::Runtime> runtime_;
+    SDL_Texture* captureTarget_ = nullptr;
+    SDL_Surface* captureSurface_ = nullptr;
+
+    bool quit_ = false;
+    bool helpShown_ = false;
+    bool focused_ = true;
+    bool background_ = false;
+    bool pausedByControl_ = false;
+    int stepRequests_ = 0;
+    int speed_ = 1;
+    int lastEngineFrames_ = 0;
+    // The pointer: pressed in the game or on the overlay surfaces; moves wait for the next engine frame.
+    bool gamePress_ = false;
+    bool overlayPress_ = false;
+    bool movePending_ = false;
+    Engine::Vector2 pendingMove_;
+    Engine::Vector2 lastPointer_;
+    uint64_t seenVibrations_ = 0;
+    double vibrationSeconds_ = 0;
+};
+
+}  // namespace Platform

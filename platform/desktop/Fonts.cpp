@@ -1,0 +1,79 @@
+#include "platform/desktop/Fonts.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/log/Log.h"
+
+namespace Platform {
+
+namespace fs = std::filesystem;
+
+fs::path Fonts::Choose(const fs::path& option) {
+    if (!option.empty()) return option;
+    if (const char* env = std::getenv("COOKING_GAME_FONT"); env && *env) return env;
+    return kDefaultFontFile;
+}
+
+Fonts::~Fonts() {
+    for (Face& f : faces_)
+        TTF_CloseFont(f.font);
+}
+
+bool Fonts::Open(const fs::path& file, std::string& problem) {
+    TTF_Font* probe = TTF_OpenFont(file.string().c_str(), 16);
+    if (!probe) {
+        problem = "the font '" + file.string() + "' cannot be opened (" + TTF_GetError() +
+                  "); install fonts-dejavu-core, or name a TrueType font with --font or COOKING_GAME_FONT";
+        return false;
+    }
+    file_ = file;
+    faces_.push_back({16, false, probe});
+    // DejaVuSans.ttf has DejaVuSans-Bold.ttf beside it; other fonts are emboldened by the library.
+    const fs::path bold = file.parent_path() / (file.stem().string() + "-Bold" + file.extension().string());
+    std::error_code ec;
+    if (fs::is_regular_file(bold, ec)) boldFile_ = bold;
+    return true;
+}
+
+TTF_Font* Fonts::FontFor(int pixels, bool bold) {
+    pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
+    for (const Face& f : faces_)
+        if (f.pixels == pixels && f.bold == bold) return f.font;
+    const fs::path& path = bold && !boldFile_.empty() ? boldFile_ : file_;
+    TTF_Font* font = TTF_OpenFont(path.string().c_str(), pixels);
+    if (!font && &path != &file_) font = TTF_OpenFont(file_.string().c_str(), pixels);
+    if (!font) {
+        Engine::Log::Error("font '{}' at {} px: {}", path.string(), pixels, TTF_GetError());
+        return nullptr;
+    }
+    if (bold && boldFile_.empty()) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    faces_.push_back({pixels, bold, font});
+    return font;
+}
+
+SDL_Surface* Fonts::Render(const char* text, int pixels, bool bold, int wrapPixels, Engine::TextAlign align) {
+    if (!text || !*text) return nullptr;
+    TTF_Font* font = FontFor(pixels, bold);
+    if (!font) return nullptr;
+    TTF_SetFontWrappedAlign(font, align == Engine::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                  : align == Engine::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                      : TTF_WRAPPED_ALIGN_CENTER);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended_Wrapped(font, text, white, static_cast<uint32_t>(std::max(wrapPixels, 0)));
+    if (!rendered) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    return argb;
+}
+
+bool Fonts::Measure(const char* text, int pixels, bool bold, int& width, int& height) {
+    TTF_Font* font = FontFor(pixels, bold);
+    return font && TTF_SizeUTF8(font, text, &width, &height) == 0;
+}
+
+}  // namespace Platform

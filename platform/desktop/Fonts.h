@@ -1,0 +1,54 @@
+#pragma once
+// Fonts: one font file (and its bold face, when one lies beside it) opened at the pixel sizes text asks
+// for, turning strings into white pictures that the renderer tints. The file is --font, else
+// $COOKING_GAME_FONT, else DejaVu Sans from Debian's fonts-dejavu-core.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/ui/UiText.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Platform {
+
+class Fonts {
+public:
+    static constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr int kMinPixels = 6;
+    static constexpr int kMaxPixels = 256;
+
+    // `option` when given, else the environment's choice, else the default.
+    static std::filesystem::path Choose(const std::filesystem::path& option);
+
+    Fonts() = default;
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    // Opens the file (the font library must be running); false with a message naming it and saying
+    // how to choose another.
+    bool Open(const std::filesystem::path& file, std::string& problem);
+
+    // White text with its coverage in alpha (ARGB8888), wrapped at wrapPixels (0: only at line
+    // breaks); null for an empty string. The caller frees it.
+    SDL_Surface* Render(const char* text, int pixels, bool bold, int wrapPixels, Engine::TextAlign align);
+    // The size the text would have on one line.
+    bool Measure(const char* text, int pixels, bool bold, int& width, int& height);
+
+private:
+    struct Face {
+        int pixels;
+        bool bold;
+        TTF_Font* font;
+    };
+    TTF_Font* FontFor(int pixels, bool bold);
+
+    std::filesystem::path file_;
+    std::filesystem::path boldFile_;
+    std::vector<Face> faces_;
+};
+
+}  // namespace Platform

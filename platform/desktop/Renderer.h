@@ -1,0 +1,185 @@
+#pragma once
+// Renderer: draws a game's world through one SDL renderer whose output is the game's screen
+// (Engine::Screen, 720 x 1280 unless set otherwise). The window and the screenshot path both use it.
+//
+// A frame, bottom to top:
+//   1. the main camera's background colour (black without a camera)
+//   2. sprite renderers, line renderers, trail renderers and particle systems through the main camera,
+//      by sorting layer, then order in layer, then farther from the camera first, then hierarchy order;
+//      sprites limited by sprite masks are composed on the CPU (MaskCompositor)
+//   3. canvases that are placed by a camera or in the world, then screen overlay canvases, each group
+//      by sorting order then hierarchy order; inside a canvas its images and texts in hierarchy order
+//   4. the overlay GUI's buttons and labels
+// Drawing a frame allocates nothing once every picture and text it shows has its texture.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Affine2D.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/UiText.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace Engine {
+class Camera;
+class Canvas;
+class Component;
+class LineRenderer;
+class OverlayGui;
+class ParticleSystem;
+class SpriteMask;
+class SpriteRenderer;
+class TrailRenderer;
+class UiGraphic;
+class UiImage;
+class UiText;
+class World;
+}  // namespace Engine
+
+namespace Platform {
+
+class Fonts;
+class MaskCompositor;
+class ScaledPictures;
+class SpriteTextures;
+class TextTextures;
+
+struct RendererOptions {
+    // Empty: Fonts::Choose decides.
+    std::filesystem::path fontFile;
+};
+
+class Renderer {
+public:
+    struct TextStyle {
+        int pixels = 24;
+        bool bold = false;
+        Engine::Color color = Engine::Color::White();
+        Engine::TextAlign align = Engine::TextAlign::Center;
+        // Wrap at the box's width; otherwise lines break only at line breaks.
+        bool wrap = false;
+    };
+
+    // Null with a message when the font cannot be opened.
+    static std::unique_ptr<Renderer> Create(SDL_Renderer* sdl, const RendererOptions& options,
+                                            std::string& problem);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Steps 1 to 4 of a frame.
+    void DrawWorld(Engine::World& world, const Engine::OverlayGui* gui);
+
+    // Primitives for what is drawn above the game, in screen pixels with the origin at the bottom-left.
+    void FillRect(Engine::Rect rect, Engine::Color color);
+    void FillRoundedRect(Engine::Rect rect, float radius, Engine::Color color);
+    // Text inside the box, centred vertically; returns the size it took in pixels.
+    Engine::Vector2 DrawText(std::string_view text, const TextStyle& style, Engine::Rect box);
+
+    // Ends a frame: textures and composites not drawn for a while are released.
+    void EndFrame();
+
+    SDL_Renderer* Sdl() const { return sdl_; }
+    // The SDL renderer's name ("software", "opengl", ...).
+    const char* BackendName() const;
+    Fonts& GetFonts() { return *fonts_; }
+    TextTextures& Texts() { return *texts_; }
+    MaskCompositor& Masks() { return *masks_; }
+
+private:
+    enum class ItemKind : uint8_t { Sprite, Line, Trail, Particles };
+    struct WorldItem {
+        int layer;
+        int order;
+        float depth;
+        int hierarchy;
+        ItemKind kind;
+        Engine::Component* component;
+    };
+    struct Listed {
+        Engine::Component* component;
+        int hierarchy;
+    };
+    struct CanvasEntry {
+        Engine::Canvas* canvas;
+        int hierarchy;
+        size_t firstGraphic;
+        size_t graphicCount;
+    };
+    struct GraphicEntry {
+        Engine::UiGraphic* graphic;
+        Engine::Canvas* canvas;
+        int canvasHierarchy;
+        int hierarchy;
+        bool isImage;
+    };
+
+    explicit Renderer(SDL_Renderer* sdl);
+    void Refresh(Engine::World& world);
+    void DrawRenderers(const Engine::Camera& camera);
+    void DrawSprite(const Engine::SpriteRenderer& sprite, const Engine::Affine2D& view);
+    void DrawLine(const Engine::LineRenderer& line, const Engine::Affine2D& view);
+    void DrawTrail(const Engine::TrailRenderer& trail, const Engine::Affine2D& view);
+    void DrawParticles(const Engine::ParticleSystem& particles, const Engine::Affine2D& view);
+    void DrawCanvases();
+    void DrawImage(const Engine::UiImage& image, const Engine::Canvas& canvas);
+    void DrawUiText(const Engine::UiText& text, const Engine::Canvas& canvas);
+    void DrawGui(const Engine::OverlayGui& gui);
+
+    // A quad of the local rectangle [left, right] x [bottom, top] through `toScreen` (screen pixels,
+    // y up), with texture coordinates u from uLeft to uRight and v from vTop to vBottom.
+    void Quad(SDL_Texture* texture, const Engine::Affine2D& toScreen, float left, float right, float bottom,
+              float top, float uLeft, float uRight, float vTop, float vBottom, Engine::Color color);
+    // Adds one vertex, converting from screen pixels (y up) to SDL's (y down).
+    void Vertex(float x, float y, Engine::Color color, float u, float v);
+    void Vertex(float x, float y, uint32_t packedColor, float u, float v);
+    // Draws the vertices and indices gathered since the last flush.
+    void Flush(SDL_Texture* texture);
+    // The software renderer's fast way for an upright, untinted picture: copied at its drawn size
+    // (ScaledPictures). False when the picture must go the general way.
+    bool DrawPrepared(SDL_Surface* pixels, const Engine::Affine2D& toScreen, float left, float right,
+                      float bottom, float top, bool flipX, bool flipY, Engine::Color color);
+    bool OnScreen(size_t firstVertex) const;
+
+    SDL_Renderer* sdl_;
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<TextTextures> texts_;
+    std::unique_ptr<SpriteTextures> sprites_;
+    std::unique_ptr<MaskCompositor> masks_;
+    // Only for SDL's software renderer.
+    std::unique_ptr<ScaledPictures> scaled_;
+
+    // What the world holds, rebuilt when its structure changes.
+    const Engine::World* listedWorld_ = nullptr;
+    uint64_t listedVersion_ = ~uint64_t{0};
+    std::vector<Listed> spriteRenderers_;
+    std::vector<Listed> lineRenderers_;
+    std::vector<Listed> trailRenderers_;
+    std::vector<Listed> particleSystems_;
+    std::vector<const Engine::SpriteMask*> spriteMasks_;
+    std::vector<CanvasEntry> canvases_;
+    std::vector<GraphicEntry> graphics_;
+
+    // Per-frame scratch, reused.
+    std::vector<WorldItem> items_;
+    std::vector<const Engine::SpriteMask*> activeMasks_;
+    std::vector<size_t> canvasOrder_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<float> distances_;
+    std::vector<Engine::Vector2> normals_;
+    float screenWidth_ = 720;
+    float screenHeight_ = 1280;
+    bool reportedGeometryError_ = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,165 @@
+// What the renderer draws, read back from the picture the screenshot path makes of a headless game:
+// placeholders, drawing order, pose and flips, masks, lines, particles, radial fills and text, and the
+// textures it keeps from frame to frame.
+
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/UiText.h"
+#include "platform/desktop/MaskCompositor.h"
+#include "platform/desktop/OffscreenRenderer.h"
+#include "platform/desktop/TextTextures.h"
+#include "tests/platform/desktop/DesktopTesting.h"
+#include "tests/support/TestGame.h"
+
+namespace Platform {
+namespace {
+
+using Testing::RgbOf;
+
+// The DesktopShot scene's camera shows 100 pixels per world unit, its centre at (360, 640) from the
+// top-left of the picture: world (x, y) is pixel (360 + 100 x, 640 - 100 y).
+struct Probe {
+    const char* what;
+    int x, y;
+    Testing::Rgb expected;
+};
+
+constexpr Testing::Rgb kBackground = RgbOf(0x203040);
+constexpr Testing::Rgb kGreen = RgbOf(0x33cc66);
+constexpr Testing::Rgb kRed = RgbOf(0xff0000);
+constexpr Testing::Rgb kBlue = RgbOf(0x0000ff);
+constexpr Testing::Rgb kWhite = RgbOf(0xffffff);
+constexpr Testing::Rgb kGold = RgbOf(0xe0b000);
+constexpr Testing::Rgb kMagenta = RgbOf(0xff00ff);
+constexpr Testing::Rgb kCyan = RgbOf(0x00ffff);
+constexpr Testing::Rgb kOrange = RgbOf(0xff8800);
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string problem;
+        picture_ = OffscreenRenderer::Create(720, 1280, {}, problem);
+        ASSERT_NE(picture_, nullptr) << problem;
+        ASSERT_TRUE(game_.Start("DesktopShot"));
+        game_.Seconds(0.5);
+        picture_->Draw(game_.GetRuntime());
+    }
+
+    Testing::Rgb At(int x, int y) const { return Testing::PixelOf(*picture_->Surface(), x, y); }
+
+    Testing::TestGame game_;
+    std::unique_ptr<OffscreenRenderer> picture_;
+};
+
+TEST_F(RendererTest, EachKindOfRendererShowsWhereAndHowTheSceneSays) {
+    const std::vector<Probe> probes = {
+        {"the camera's background", 700, 20, kBackground},
+        {"a placeholder: its colour", 100, 160, kGreen},
+        {"a placeholder: its rounded corner", 80, 140, kBackground},
+        {"the higher order in layer on top, though earlier", 470, 150, kRed},
+        {"nearer the camera on top, though earlier", 470, 350, kBlue},
+        {"rotated 90 degrees: along its length", 180, 300, kWhite},
+        {"rotated 90 degrees: across it", 250, 390, kBackground},
+        {"flipped: the right half on the left", 90, 590, kBlue},
+        {"flipped: the left half on the right", 270, 590, kRed},
+        {"visible inside the mask: inside", 420, 620, kGold},
+        {"visible inside the mask: outside", 600, 620, kBackground},
+        {"visible outside the mask: inside", 420, 820, kBackground},
+        {"visible outside the mask: outside", 600, 820, kGold},
+        {"a line: on it", 180, 740, kMagenta},
+        {"a line: beside it", 180, 770, kBackground},
+        {"particles at their emitter", 180, 890, kCyan},
+        {"a clockwise quarter pie from the bottom: bottom-left", 130, 1090, kOrange},
+        {"a clockwise quarter pie from the bottom: bottom-right", 230, 1090, kBackground},
+        {"a clockwise quarter pie from the bottom: top-left", 130, 990, kBackground},
+        {"a clockwise quarter pie from the bottom: top-right", 230, 990, kBackground},
+        {"an anticlockwise half pie from the right: top", 540, 990, kOrange},
+        {"an anticlockwise half pie from the right: bottom", 540, 1090, kBackground},
+        {"half filled from the right: right", 665, 290, kOrange},
+        {"half filled from the right: left", 615, 290, kBackground},
+        {"a quarter filled from the bottom: bottom", 640, 530, kOrange},
+        {"a quarter filled from the bottom: above", 640, 470, kBackground},
+    };
+    for (const Probe& p : probes) {
+        const Testing::Rgb shown = At(p.x, p.y);
+        EXPECT_TRUE(shown.Near(p.expected, 40))
+            << p.what << " at (" << p.x << ", " << p.y << "): " << shown << ", expected " << p.expected;
+    }
+    // The placeholder's name as a small label across its middle.
+    int label = 0;
+    for (int y = 175; y < 205; ++y)
+        for (int x = 110; x < 250; ++x)
+            label += At(x, y).Near(kGreen, 40) ? 0 : 1;
+    EXPECT_GT(label, 100) << "the placeholder's label";
+    // The text "Hello" in white, centred in its 300 x 100 box at the bottom (pixels 210..510, 1150..1250).
+    int inside = 0, outside = 0;
+    for (int y = 1120; y < 1280; ++y)
+        for (int x = 150; x < 570; ++x) {
+            if (!At(x, y).Near(kWhite, 8)) continue;
+            const bool inBox = x >= 210 && x < 510 && y >= 1150 && y < 1250;
+            ++(inBox ? inside : outside);
+        }
+    EXPECT_GT(inside, 500) << "the text's strokes";
+    EXPECT_EQ(outside, 0) << "no text outside its box";
+}
+
+TEST_F(RendererTest, TexturesAndCompositesAreRemadeOnlyWhenWhatTheyShowChanges) {
+    TextTextures& texts = picture_->GetRenderer().Texts();
+    MaskCompositor& masks = picture_->GetRenderer().Masks();
+    Engine::UiText* label = game_.Find("Canvas/Label")->GetComponent<Engine::UiText>();
+    Engine::SceneObject* mask = game_.Find("Mask");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(mask, nullptr);
+
+    struct Case {
+        const char* what;
+        void (*change)(Engine::UiText&, Engine::SceneObject&);
+        uint64_t textRenders, compositions;  // added by one frame
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](Engine::UiText&, Engine::SceneObject&) {}, 0, 0},
+        {"the text's colour",
+         [](Engine::UiText& t, Engine::SceneObject&) {
+             t.color = {1, 0, 0, 1};
+         },
+         0, 0},
+        {"the text's string", [](Engine::UiText& t, Engine::SceneObject&) { t.text = "Bye"; }, 1, 0},
+        {"the text's size", [](Engine::UiText& t, Engine::SceneObject&) { t.fontSize = 40; }, 1, 0},
+        {"the mask moved",
+         [](Engine::UiText&, Engine::SceneObject& m) {
+             m.GetTransform().SetLocalPosition({1.2f, -0.5f, 0});
+         },
+         0, 2},
+    };
+    for (const Case& c : cases) {
+        c.change(*label, *mask);
+        game_.Frames(1);
+        const uint64_t renders = texts.Renders(), compositions = masks.Compositions();
+        picture_->Draw(game_.GetRuntime());
+        EXPECT_EQ(texts.Renders() - renders, c.textRenders) << c.what;
+        EXPECT_EQ(masks.Compositions() - compositions, c.compositions) << c.what << " (two masked sprites)";
+    }
+    EXPECT_TRUE(At(260, 1200).Near(kRed, 8) || At(300, 1200).Near(kRed, 8) || At(340, 1200).Near(kRed, 8))
+        << "the recoloured text shows in its new colour";
+    EXPECT_TRUE(At(440, 620).Near(kGold, 40)) << "the inside sprite follows the moved mask";
+    EXPECT_TRUE(At(640, 620).Near(kBackground, 40));
+}
+
+TEST(RendererFont, AMissingFontIsAClearErrorNamingItAndTheWayToChooseAnother) {
+    std::string problem;
+    RendererOptions options;
+    options.fontFile = Testing::TestGame::TestData() / "no-such-font.ttf";
+    EXPECT_EQ(OffscreenRenderer::Create(720, 1280, options, problem), nullptr);
+    EXPECT_NE(problem.find(options.fontFile.string()), std::string::npos) << problem;
+    EXPECT_NE(problem.find("--font"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("COOKING_GAME_FONT"), std::string::npos) << problem;
+}
+
+}  // namespace
+}  // namespace Platform

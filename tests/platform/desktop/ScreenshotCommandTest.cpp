@@ -1,0 +1,93 @@
+// "cooking-game screenshot" and the desktop mode without a display, run as a tester runs them.
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/desktop/DesktopTesting.h"
+#include "tests/support/TestGame.h"
+#include "tests/support/TempDirectory.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+struct Result {
+    int code;
+    std::string out;
+};
+
+Result RunGame(const std::string& environment, const std::string& args) {
+    const std::string command =
+        "env " + environment + " " + std::string(COOKING_GAME_EXE) + " " + args + " 2>&1";
+    Result r{-1, {}};
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), p))
+        r.out.append(buffer.data(), n);
+    const int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+bool IsEmpty(const std::filesystem::path& dir) {
+    return std::filesystem::is_empty(dir);
+}
+
+TEST(ScreenshotCommand, WritesThePictureOfTheSceneWithoutADisplayOrThePlayersDataDirectory) {
+    Testing::TempDirectory out, home, temp;
+    const std::filesystem::path png = out.Path() / "shot.png";
+    // No display, and the player's data directory and the temporary directory under watch.
+    const std::string environment =
+        "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME=" + home.Path().string() +
+        " XDG_DATA_HOME=" + (home.Path() / "data").string() + " TMPDIR=" + temp.Path().string();
+    const Result r = RunGame(environment, "screenshot --assets " + Testing::TestGame::TestData().string() +
+                                              " --scene DesktopShot --out " + png.string());
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(IsEmpty(home.Path())) << "the player's data directory is never written";
+    EXPECT_TRUE(IsEmpty(temp.Path())) << "the run's own data directory is removed";
+
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 720);
+    EXPECT_EQ(picture->h, 1280);
+    EXPECT_EQ(Testing::PixelOf(*picture, 700, 20), Testing::RgbOf(0x203040)) << "the camera's background";
+    EXPECT_TRUE(Testing::PixelOf(*picture, 100, 160).Near(Testing::RgbOf(0x33cc66)))
+        << "the placeholder sprite";
+    SDL_FreeSurface(picture);
+}
+
+TEST(ScreenshotCommand, ALevelIsShownOrItsAbsenceReported) {
+    Testing::TempDirectory out;
+    const std::string overlay = " --assets " + (Testing::TestGame::TestData() / "GameCore").string();
+    const Result shown = RunGame("", "screenshot --level 1" + overlay + " --out " + (out.Path() / "one.png").string());
+    EXPECT_EQ(shown.code, 0) << shown.out;
+    EXPECT_TRUE(std::filesystem::is_regular_file(out.Path() / "one.png")) << shown.out;
+    // Level 3 plays template 4, which this data does not have.
+    const Result missing = RunGame("", "screenshot --level 3" + overlay + " --out " + (out.Path() / "three.png").string());
+    EXPECT_EQ(missing.code, 1) << missing.out;
+    EXPECT_NE(missing.out.find("Levels/Level4"), std::string::npos) << missing.out;
+    EXPECT_FALSE(std::filesystem::exists(out.Path() / "three.png")) << "no picture";
+}
+
+TEST(DesktopPlay, WithoutADisplayItSaysSoInOneLineAndSuggestsHeadless) {
+    Testing::TempDirectory data;
+    const Result r =
+        RunGame("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--data-dir " + data.Path().string());
+    EXPECT_NE(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+}
+
+}  // namespace
