@@ -96,6 +96,7 @@ TEST(LevelPlay, NextReloadsIntoTheNextLevel) {
     EXPECT_EQ(s.Setting(Game::GameConstants::IsRetry), 0);
     ASSERT_NE(s.Level(), nullptr) << "level 2 placed";
     EXPECT_NE(&s.Level()->Owner(), won);
+    EXPECT_TRUE(s.Active("TestLevelFive")) << "level 2 plays template 5";
     EXPECT_EQ(s.Setting(Game::GameConstants::Level), 2);
 }
 
