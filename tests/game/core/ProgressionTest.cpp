@@ -69,7 +69,7 @@ TEST(LevelProgression, TwoSkipsBeforeTheReloadAdvanceOnce) {
 TEST(LevelProgression, TheSelectionSetsTheLevelBeforeLoadingIt) {
     Testing::PlayScene s({{Level, 1}, {VisibleLevel, 9}}, true);
     Game::AnalyticsJournal::Clear();
-    s.game.Tap(s.ScreenOf("Canvas/LevelSelection/Level7"));
+    s.game.Tap(s.ScreenOf("Canvas/LevelSelection/Viewport/Content/Card7"));
     EXPECT_EQ(s.Setting(Level), 7);
     EXPECT_TRUE(s.Active("TestLevelEight")) << "level 7 plays template 8";
     EXPECT_FALSE(s.Active("Canvas/LevelSelection"));
