@@ -293,6 +293,9 @@ const TypeInfo& TypeRegistry::Build(const char* name) {
     info.executionOrder = info.base->executionOrder;
     info.gesture = Gesture::None;
     info.reportsParts = info.base->reportsParts;
+    info.groupField = info.base->groupField;
+    info.targetField = info.base->targetField;
+    info.doneField = info.base->doneField;
     if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>) {
         info.create = []() -> Component* { return new C(); };
         if constexpr (std::is_copy_constructible_v<C>)

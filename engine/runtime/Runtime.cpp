@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/LaunchHooks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneManager.h"
@@ -76,6 +77,7 @@ bool Runtime::Start(const std::string& firstScene) {
 
 void Runtime::Step(double realSeconds) {
     Time::BeginFrame(realSeconds, false);
+    FrameHooks::RunFrameStart();
     world_->RunStarts();
     fixedAccumulator_ += Time::DeltaMicros();
     const int64_t fixed = Time::FixedMicros();

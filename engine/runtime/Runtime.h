@@ -1,7 +1,8 @@
 #pragma once
 // Runtime: one running game. It owns every engine subsystem and runs the frame:
 //
-//   1. clocks advance (scaled delta = clamped real delta x time scale)
+//   1. clocks advance (scaled delta = clamped real delta x time scale), then the frame-start hooks
+//      (engine/core/FrameHooks.h)
 //   2. start pass: OnStart of components that became active and enabled, repeated until none is left
 //   3. fixed steps (OnFixedStep), as many as the scaled time allows
 //   4. pointer input: overlay, UI clicks and scrolls, world press / drag / release

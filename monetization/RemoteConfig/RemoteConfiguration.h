@@ -1,9 +1,10 @@
 #pragma once
 // RemoteConfiguration: the settings that can be changed after release (the "AdsSettings" record).
 // Fields keep their JSON names; the defaults below apply when neither the shipped asset nor a fetched
-// value sets them.
+// value sets them. Its JSON form is one flat object with the fields in declaration order.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/reflection/TypeBuilder.h"
@@ -28,7 +29,15 @@ struct RemoteConfiguration {
     bool InGamePlayAd = true;
     float MrecPos = 20.0f;
     std::string version = "1.0.9";
-    std::vector<int> level = {1, 5, 4, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 2};
+    std::vector<int> level = {1,  5,  4,  3,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                              15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 2};
+
+    // {"ShowInternetPopup":true,...,"version":"1.0.9","level":[1,5,...]}.
+    std::string ToJson() const;
+    // Overwrites the members the text has; members it lacks keep their values. A member of the wrong
+    // type is skipped (its name is added to `skipped`), the others still apply. Throws
+    // std::invalid_argument when the text is not a JSON object.
+    void FromJson(std::string_view text, std::vector<std::string>* skipped = nullptr);
 };
 
 }  // namespace Monetization::Runtime::RemoteConfig

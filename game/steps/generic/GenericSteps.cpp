@@ -144,6 +144,7 @@ void HoldStep::OnPress() {
     Mixing->SetEnabled(true);
     isHolding = true;
     HideHints();
+    OnHoldBegin();
 }
 
 void HoldStep::OnUpdate() {
@@ -157,8 +158,12 @@ void HoldStep::OnRelease() {
     Audio().StopSound(AudioType::Loop);
     Mixing->SetEnabled(false);
     isHolding = false;
+    OnHoldEnd();
     if (!isAnimationComplet) {
-        ShowHints();
+        if (ShowsHintsAfterEarlyRelease())
+            ShowHints();
+        else
+            HideHints();
         return;
     }
     Steps::DisableSelf(*this);

@@ -1,7 +1,8 @@
 #pragma once
 // HoldStep: progress runs only while the object is held: its animator plays the action, the fill bar
 // follows the clip's normalized time, and when the clip's end has called OnComplete a release finishes
-// the step: the tool takes its new sprite, slides out and reports one part.
+// the step: the tool takes its new sprite, slides out and reports one part. Dish scripts of this shape
+// derive from it and add what they show while held.
 
 #include "engine/core/Ref.h"
 #include "game/interaction/InputsHandler.h"
@@ -33,6 +34,13 @@ class HoldStep : public InputsHandler {
     void OnRelease() override;
     // The clip's end.
     void OnComplete();
+
+protected:
+    // What a particular hold step adds while it is held (particles, a second sound).
+    virtual void OnHoldBegin() {}
+    virtual void OnHoldEnd() {}
+    // After a release before the end: show the hints again (true) or keep them hidden.
+    virtual bool ShowsHintsAfterEarlyRelease() const { return true; }
 
 private:
     Engine::Sequence Finish();

@@ -90,6 +90,7 @@ TEST(LevelPlay, NextReloadsIntoTheNextLevel) {
     PlayScene s;
     s.PlayTestLevel();
     Engine::SceneObject* won = s.Level() ? &s.Level()->Owner() : nullptr;
+    s.game.Seconds(3.5);  // the win panel's entrance brings the buttons in
     s.game.Tap(s.ScreenOf("Canvas/WinPanel/NextBtn"));
     s.game.Frames(2);
     EXPECT_EQ(Game::AdsControler::Requests().back(), "interstitial LevelComplete");

@@ -1,0 +1,30 @@
+#pragma once
+// CallLog: what a stand-in was asked, in order, one text per call ("logEvent Monetization {...}").
+// Thread-safe; tests and the desktop front end read it. Each call also goes to the engine's log, so a
+// person sees it.
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Sdk {
+
+class CallLog {
+public:
+    explicit CallLog(std::string sdk) : sdk_(std::move(sdk)) {}
+    void Add(std::string call);
+    std::vector<std::string> Entries() const;
+    // How many entries start with this text.
+    size_t Count(std::string_view prefix) const;
+    bool Contains(std::string_view prefix) const { return Count(prefix) > 0; }
+    void Clear();
+    const std::string& Sdk() const { return sdk_; }
+
+private:
+    std::string sdk_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> entries_;
+};
+
+}  // namespace Platform::Sdk

@@ -1,0 +1,19 @@
+#pragma once
+// StandInContext: what every stand-in shares: the delivery scheduler, the events file and the
+// simulated outside world of this run.
+
+#include "platform/sdk/core/EventsFile.h"
+#include "platform/sdk/core/SdkScheduler.h"
+#include "platform/sdk/core/SimulationSettings.h"
+
+namespace Platform::Sdk {
+
+struct StandInContext {
+    SdkScheduler scheduler;
+    EventsFile events;
+    SimulationSettings settings;
+    // Seconds on the virtual clock, for records.
+    double Now() const { return static_cast<double>(scheduler.Now()) / 1e6; }
+};
+
+}  // namespace Platform::Sdk
