@@ -56,6 +56,43 @@ struct LevelDirectory {
 
 }  // namespace
 
+AutoplayReport AutoplayLevel(const std::vector<fs::path>& roots, int level, const fs::path& dataDirectory, double maxSeconds,
+                             const SimulationProfile* profile) {
+    LevelDirectory dir;
+    AutoplayReport report;
+    report.level = level;
+    if (!dataDirectory.empty()) {
+        dir.path = dataDirectory;
+    } else {
+        std::string pattern = (fs::temp_directory_path() / "cooking-autoplay-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            report.reason = "cannot create a temporary data directory";
+            return report;
+        }
+        dir.path = pattern;
+        dir.owned = true;
+        // Preset as a tester would with `cooking-game prefs set`.
+        Engine::Settings preset(dir.path);
+        preset.SetInt(Game::GameConstants::Level, level);
+        preset.SetInt(Game::GameConstants::VisibleLevel, level);
+        preset.Save();
+    }
+    Platform::HeadlessOptions ho;
+    ho.assetRoots = roots;
+    ho.dataDirectory = dir.path;
+    ho.frameSeconds = 1.0 / 60;
+    Platform::HeadlessFrontEnd game(ho);
+    if (profile) profile->ApplyTo(game.Device());
+    if (!game.Start()) {
+        report.reason = "the game did not start";
+    } else {
+        Autoplayer player(game);
+        report = player.PlayLevel(level, maxSeconds);
+    }
+    game.GetRuntime().Quit();
+    return report;
+}
+
 int RunAutoplay(const CommonOptions& options, const std::string& levels, const std::string& reportFile) {
     if (!options.ApplyLogFile()) return 1;
     std::string problem;
@@ -78,40 +115,8 @@ int RunAutoplay(const CommonOptions& options, const std::string& levels, const s
     std::vector<std::string> reports;
     bool allCompleted = true;
     for (int level : list) {
-        LevelDirectory dir;
-        if (!options.dataDir.empty()) {
-            dir.path = options.dataDir;
-        } else {
-            std::string pattern = (fs::temp_directory_path() / "cooking-autoplay-XXXXXX").string();
-            if (!mkdtemp(pattern.data())) {
-                Engine::Log::Error("autoplay: cannot create a temporary data directory");
-                return 1;
-            }
-            dir.path = pattern;
-            dir.owned = true;
-            // Preset as a tester would with `cooking-game prefs set`.
-            Engine::Settings preset(dir.path);
-            preset.SetInt(Game::GameConstants::Level, level);
-            preset.SetInt(Game::GameConstants::VisibleLevel, level);
-            preset.Save();
-        }
-        Platform::HeadlessOptions ho;
-        ho.assetRoots = roots;
-        ho.dataDirectory = dir.path;
-        ho.frameSeconds = 1.0 / 60;
-        AutoplayReport report;
-        {
-            Platform::HeadlessFrontEnd game(ho);
-            profile.ApplyTo(game.Device());
-            if (!game.Start()) {
-                report.level = level;
-                report.reason = "the game did not start";
-            } else {
-                Autoplayer player(game);
-                report = player.PlayLevel(level, options.seconds > 0 ? options.seconds : 600);
-            }
-            game.GetRuntime().Quit();
-        }
+        const AutoplayReport report = AutoplayLevel(roots, level, options.dataDir, options.seconds > 0 ? options.seconds : 600,
+                                                    options.profile.empty() ? nullptr : &profile);
         allCompleted = allCompleted && report.completed;
         std::cout << fmt::format("level {:>2} (template {:>2}): {} in {} frames, {:.1f} s, {} steps, {} parts{}\n", level,
                                  report.templateNumber, report.completed ? "completed" : "NOT completed",

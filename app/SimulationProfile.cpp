@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/sdk/SimulatedSdks.h"
 
 bool SimulationProfile::Load(const std::filesystem::path& file, std::string& problem) {
     std::ifstream in(file);
@@ -32,6 +33,7 @@ bool SimulationProfile::Load(const std::filesystem::path& file, std::string& pro
             else if (k == "language") language = it->get<std::string>();
             else if (k == "memoryMegabytes") memoryMegabytes = it->get<int>();
             else if (k == "version") version = it->get<std::string>();
+            else if (k == "sdk") continue;  // the outside SDKs' stand-ins read it themselves
             else Engine::Log::Info("{}: '{}' is not used by this build", file.string(), k);
         }
     } catch (const nlohmann::json::exception& e) {
@@ -42,6 +44,7 @@ bool SimulationProfile::Load(const std::filesystem::path& file, std::string& pro
         problem = file.string() + ": \"connection\" is \"wifi\" or \"mobile\"";
         return false;
     }
+    Platform::Sdk::SimulatedSdks::UseProfileFile(file);
     return true;
 }
 

@@ -5,9 +5,9 @@
 //   { "online": true, "connection": "wifi", "language": "English", "memoryMegabytes": 4096,
 //     "version": "1.0.9" }
 //
-// Later parts of the outside world (remote values, advertising fill, consent region, latencies) add
-// their own members; members this program does not know are reported and ignored, so an older build
-// still runs a newer profile.
+// The "sdk" member describes the outside SDKs (remote values served, latencies, outcomes, threads); their
+// stand-ins read it from the same file. Members this program does not know are reported and ignored,
+// so an older build still runs a newer profile.
 
 #include <filesystem>
 #include <string>

@@ -1,0 +1,89 @@
+// Every shipped level is played to its win panel by the autoplay, through pointer events only; the
+// command writes its report.
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sys/wait.h>
+
+#include "app/AutoplayCommand.h"
+#include "engine/log/Log.h"
+#include "tests/support/TempDirectory.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+// The levels whose templates are shipped, from the play scene's level table.
+std::vector<int> ShippedLevels() {
+    std::ifstream scene(Testing::TestGame::SourceDir() / "assets/Scenes/GamePlay.json");
+    const nlohmann::json j = nlohmann::json::parse(scene);
+    std::vector<int> out;
+    for (const auto& o : j["objects"])
+        for (const auto& c : o.value("components", nlohmann::json::array()))
+            if (c.value("$type", "") == "GameManager")
+                for (size_t i = 0; i < c["LevelName"].size(); ++i) {
+                    const int t = c["LevelName"][i].get<int>();
+                    if (std::filesystem::exists(Testing::TestGame::SourceDir() / fmt::format("assets/Levels/Level{}.json", t)))
+                        out.push_back(static_cast<int>(i) + 1);
+                }
+    return out;
+}
+
+TEST(Autoplay, EveryShippedLevelIsPlayedToTheWin) {
+    const std::vector<int> levels = ShippedLevels();
+    ASSERT_FALSE(levels.empty());
+    Engine::Log::SetStderrEnabled(false);
+    for (int level : levels) {
+        const AutoplayReport r = AutoplayLevel({Testing::TestGame::SourceDir() / "assets"}, level, {}, 600);
+        EXPECT_TRUE(r.completed) << r.ToJson();
+        EXPECT_GT(r.steps, 0) << r.ToJson();
+        EXPECT_GE(r.parts, r.steps) << r.ToJson();
+    }
+    Engine::Log::SetStderrEnabled(true);
+}
+
+TEST(Autoplay, TheCommandReportsEachLevelAsJson) {
+    Testing::TempDirectory dir;
+    const std::filesystem::path report = dir.Path() / "report.json";
+    const std::string command = std::string(COOKING_GAME_EXE) + " autoplay --levels 1 --assets " +
+                                (Testing::TestGame::TestData() / "GameCore").string() + " --report " + report.string() +
+                                " > /dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(report);
+    const nlohmann::json j = nlohmann::json::parse(in);
+    ASSERT_EQ(j.size(), 1u);
+    EXPECT_EQ(j[0]["level"], 1);
+    EXPECT_EQ(j[0]["template"], 1);
+    EXPECT_EQ(j[0]["completed"], true);
+    EXPECT_EQ(j[0]["steps"], 3) << "the test level";
+    EXPECT_GT(j[0]["frames"].get<int>(), 0);
+}
+
+TEST(Autoplay, AnUnfinishableLevelSaysWhereItStopped) {
+    // The drag test level counts five parts but its objects report two.
+    Engine::Log::SetStderrEnabled(false);
+    const AutoplayReport r = AutoplayLevel(
+        {Testing::TestGame::TestData() / "GameCore", Testing::TestGame::TestData(), Testing::TestGame::SourceDir() / "assets"}, 9, {}, 120);
+    Engine::Log::SetStderrEnabled(true);
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.stuckStep, 0);
+    EXPECT_FALSE(r.unplayed.empty());
+    EXPECT_NE(r.ToJson().find("\"unplayed\""), std::string::npos);
+}
+
+TEST(Autoplay, LevelListsTakeSinglesAndRanges) {
+    std::string problem;
+    EXPECT_EQ(ParseLevelList("1,2", problem), (std::vector<int>{1, 2}));
+    EXPECT_EQ(ParseLevelList("3-5,9", problem), (std::vector<int>{3, 4, 5, 9}));
+    EXPECT_TRUE(ParseLevelList("4-2", problem).empty());
+    EXPECT_NE(problem.find("4-2"), std::string::npos);
+    EXPECT_TRUE(ParseLevelList("x", problem).empty());
+}
+
+}  // namespace

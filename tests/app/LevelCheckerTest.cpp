@@ -1,0 +1,91 @@
+// The level checker: the shipped levels are clean; each kind of designer mistake is found and named by
+// file, object and field.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "app/LevelChecker.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "tests/support/TempDirectory.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+std::vector<LevelProblem> Check(const std::vector<std::filesystem::path>& roots) {
+    Engine::RuntimeOptions o;
+    o.assetRoots = roots;
+    Engine::Log::SetStderrEnabled(false);
+    Engine::Runtime runtime(o);
+    std::vector<LevelProblem> problems = LevelChecker(runtime.Assets()).CheckAll();
+    Engine::Log::SetStderrEnabled(true);
+    return problems;
+}
+
+TEST(LevelChecker, TheShippedLevelsHaveNoErrors) {
+    for (const LevelProblem& p : Check({Testing::TestGame::SourceDir() / "assets"}))
+        EXPECT_FALSE(p.error) << p.ToString();
+}
+
+// The component of the given type on the object at a path of the test level (names from the root).
+nlohmann::json& Component(nlohmann::json& level, std::vector<std::string> path, const std::string& type) {
+    nlohmann::json* o = &level["objects"][0];
+    for (const std::string& name : path)
+        for (auto& child : (*o)["children"])
+            if (child["name"] == name) {
+                o = &child;
+                break;
+            }
+    for (auto& c : (*o)["components"])
+        if (c["$type"] == type) return c;
+    throw std::runtime_error("no " + type);
+}
+
+TEST(LevelChecker, DesignerMistakesAreNamedByFileObjectAndField) {
+    std::ifstream in(Testing::TestGame::TestData() / "GameCore/Levels/Level1.json");
+    const nlohmann::json good = nlohmann::json::parse(in);
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json&)> breakIt;
+        std::string wantObject, wantField, wantText;
+    };
+    const Case cases[] = {
+        {"a part count that does not add up",
+         [](nlohmann::json& l) { Component(l, {}, "LevelManager")["levelData"][0]["stepTasks"][1]["partsCount"] = 2; },
+         "TestLevel", "levelData[0].stepTasks[1].partsCount", "report 1"},
+        {"a drop object without a slot",
+         [](nlohmann::json& l) { Component(l, {"Play", "Step1", "Apple"}, "PositionHandler")["possiblePositions"] = nlohmann::json::array(); },
+         "TestLevel/Play/Step1/Apple", "possiblePositions", "has none"},
+        {"a reference into another step",
+         [](nlohmann::json& l) { Component(l, {"Play", "Step3", "Spoon"}, "ReleaseStep")["Targetbase"] = "#apple"; },
+         "TestLevel/Play/Step3/Spoon", "Targetbase", "of step 0"},
+        {"an object nothing makes draggable",
+         [](nlohmann::json& l) { Component(l, {"Play", "Step2", "Switch"}, "TapStep")["IstoPlayAtStart"] = false; },
+         "TestLevel/Play/Step2/Switch", "canDrag", "nothing makes this object draggable"},
+        {"a root away from the origin", [](nlohmann::json& l) { l["objects"][0]["position"] = {1, 0}; }, "TestLevel", "position",
+         "origin"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json broken = good;
+        c.breakIt(broken);
+        Testing::TempDirectory overlay;
+        std::filesystem::create_directories(overlay.Path() / "Levels");
+        std::ofstream(overlay.Path() / "Levels/Level1.json") << broken.dump(2);
+        bool found = false;
+        std::string seen;
+        for (const LevelProblem& p :
+             Check({overlay.Path(), Testing::TestGame::TestData() / "GameCore", Testing::TestGame::SourceDir() / "assets"})) {
+            if (p.error && p.file == "Levels/Level1.json" && p.object == c.wantObject && p.field == c.wantField &&
+                p.message.find(c.wantText) != std::string::npos)
+                found = true;
+            if (p.error) seen += p.ToString() + "\n";
+        }
+        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+    }
+}
+
+}  // namespace
