@@ -1,9 +1,9 @@
 #include "app/Autoplayer.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -16,6 +16,8 @@
 #include "game/interaction/PositionHandler.h"
 #include "game/presentation/UiControler.h"
 #include "platform/headless/HeadlessFrontEnd.h"
+#include "platform/overlay/OverlaySurfaces.h"
+#include "platform/sdk/review/StoreReviewStandIn.h"
 
 namespace {
 
@@ -66,7 +68,9 @@ std::string AutoplayReport::ToJson() const {
     return j.dump();
 }
 
-Vector2 Autoplayer::Screen(Vector3 world) const { return game_.ToScreen(world); }
+Vector2 Autoplayer::Screen(Vector3 world) const {
+    return game_.ToScreen(world);
+}
 
 bool Autoplayer::Done(const Component& script) const {
     const std::string& field = script.Type().doneField;
@@ -133,7 +137,8 @@ void Autoplayer::Play(Component& script) {
             break;
         case Gesture::Rub: {
             SceneObject* target = RefField(script, script.Type().targetField);
-            const Vector3 centre = target ? target->GetTransform().Position() : object.GetTransform().Position();
+            const Vector3 centre =
+                target ? target->GetTransform().Position() : object.GetTransform().Position();
             HoldUntilDone(script, 60, [&](Vector2, int frame) {
                 const float x = std::sin(static_cast<float>(frame) * 0.35f) * 1.2f;
                 const float y = std::cos(static_cast<float>(frame) * 0.9f) * 0.5f;
@@ -195,10 +200,12 @@ std::vector<Component*> Autoplayer::Playable(SceneObject& group) {
             if (!box || !box->IsLive()) continue;
             out.push_back(&c);
         }
-        for (size_t i = o->ChildCount(); i-- > 0;) todo.push_back(o->Child(i));
+        for (size_t i = o->ChildCount(); i-- > 0;)
+            todo.push_back(o->Child(i));
     }
     // Objects tried less often first, so counted repeats and choices all get their turn.
-    std::stable_sort(out.begin(), out.end(), [this](Component* a, Component* b) { return attempts_[a] < attempts_[b]; });
+    std::stable_sort(out.begin(), out.end(),
+                     [this](Component* a, Component* b) { return attempts_[a] < attempts_[b]; });
     return out;
 }
 
@@ -223,6 +230,28 @@ bool Autoplayer::PressStartButtons(int level) {
     return false;
 }
 
+bool Autoplayer::AnswerPrompts() {
+    Platform::OverlaySurfaces& overlay = Platform::OverlaySurfaces::Of(game_.GetRuntime());
+    for (const Platform::OverlaySurfaces::Panel& panel : overlay.Panels()) {
+        if (panel.content.kind != Platform::PanelKind::ReviewPrompt) continue;
+        for (size_t i = 0; i < panel.content.buttons.size(); ++i) {
+            if (panel.content.buttons[i].label != Platform::Sdk::StoreReviewStandIn::SubmitButton) continue;
+            game_.Tap(panel.buttonRects[i].Center());
+            game_.Frames(kSettleFrames);
+            return true;
+        }
+    }
+    Game::GameManager* manager = Game::GameManager::Instance().Get();
+    Game::UiControler* ui = manager ? manager->uiControler.Get() : nullptr;
+    SceneObject* rateUs = ui ? ui->RateUsPanel.Get() : nullptr;
+    if (!rateUs || !rateUs->ActiveInHierarchy()) return false;
+    SceneObject* star = rateUs->Find("Star5");
+    if (!star || !star->ActiveInHierarchy()) return false;
+    game_.Tap(game_.ScreenOf(*star));
+    game_.Frames(kSettleFrames);
+    return true;
+}
+
 AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds) {
     AutoplayReport report;
     report.level = level;
@@ -240,6 +269,7 @@ AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds) {
     };
 
     while (Engine::Time::ScaledMicros() < end) {
+        if (AnswerPrompts()) continue;
         Game::GameManager* manager = Game::GameManager::Instance().Get();
         Game::LevelManager* lm = manager ? manager->levelManager.Get() : nullptr;
         if (!lm) {
@@ -250,7 +280,8 @@ AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds) {
         }
         if (report.steps == 0) {
             report.steps = static_cast<int>(lm->Steps().size());
-            for (const Game::StepTasks& s : lm->Steps()) report.parts += s.partsCount;
+            for (const Game::StepTasks& s : lm->Steps())
+                report.parts += s.partsCount;
             const int index = level - 1;
             if (index >= 0 && static_cast<size_t>(index) < manager->LevelName.size())
                 report.templateNumber = manager->LevelName[static_cast<size_t>(index)];
@@ -258,7 +289,8 @@ AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds) {
         if (lm->IsCompleted()) {
             // Won: wait for the win panel.
             auto* ui = manager->uiControler.Get();
-            for (int i = 0; i < 60 * 15 && !(ui && ui->WinPanel && ui->WinPanel->ActiveInHierarchy()); ++i) game_.Frames(1);
+            for (int i = 0; i < 60 * 15 && !(ui && ui->WinPanel && ui->WinPanel->ActiveInHierarchy()); ++i)
+                game_.Frames(1);
             return finish(ui && ui->WinPanel && ui->WinPanel->ActiveInHierarchy(), "");
         }
         if (lm->TaskCount != lastTask || lm->completedTasks != lastDone) {
@@ -285,7 +317,8 @@ AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds) {
                     for (size_t i = 0; i < o->ComponentCount(); ++i)
                         if (o->ComponentAt(i).Type().EffectiveGesture() != Gesture::None)
                             report.unplayed.push_back(o->Path() + " (" + o->ComponentAt(i).Type().name + ")");
-                    for (size_t i = 0; i < o->ChildCount(); ++i) todo.push_back(o->Child(i));
+                    for (size_t i = 0; i < o->ChildCount(); ++i)
+                        todo.push_back(o->Child(i));
                 }
             }
             return finish(false, "no progress for 20 s of game time");

@@ -1,12 +1,12 @@
 #include "engine/assets/AssetDatabase.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -54,12 +54,14 @@ bool PngSize(const std::string& bytes, float& w, float& h) {
 
 // Length in seconds of a PCM WAV file.
 bool WavLength(const std::string& bytes, float& seconds) {
-    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return false;
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+        return false;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     uint32_t byteRate = 0;
     for (size_t at = 12; at + 8 <= bytes.size();) {
         const uint32_t size = LittleEndian32(p + at + 4);
-        if (bytes.compare(at, 4, "fmt ") == 0 && at + 20 <= bytes.size()) byteRate = LittleEndian32(p + at + 16);
+        if (bytes.compare(at, 4, "fmt ") == 0 && at + 20 <= bytes.size())
+            byteRate = LittleEndian32(p + at + 16);
         if (bytes.compare(at, 4, "data") == 0 && byteRate > 0) {
             const size_t available = std::min<size_t>(size, bytes.size() - at - 8);
             seconds = static_cast<float>(available) / static_cast<float>(byteRate);
@@ -79,7 +81,8 @@ bool OggLength(const std::string& bytes, float& seconds) {
     const size_t last = bytes.rfind("OggS");
     if (rate == 0 || last == std::string::npos || last + 14 > bytes.size()) return false;
     uint64_t granule = 0;
-    for (int i = 7; i >= 0; --i) granule = (granule << 8) | p[last + 6 + static_cast<size_t>(i)];
+    for (int i = 7; i >= 0; --i)
+        granule = (granule << 8) | p[last + 6 + static_cast<size_t>(i)];
     seconds = static_cast<float>(static_cast<double>(granule) / rate);
     return true;
 }
@@ -87,26 +90,39 @@ bool OggLength(const std::string& bytes, float& seconds) {
 // A stable, pleasant colour for a placeholder, from its name.
 Color ColorFromName(std::string_view name) {
     uint32_t h = 2166136261u;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (char c : name)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     const float hue = static_cast<float>(h % 360) / 60.0f;
     const float s = 0.45f, v = 0.85f;
     const float c = v * s, x = c * (1 - std::abs(std::fmod(hue, 2.0f) - 1)), m = v - c;
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue)) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     return {r + m, g + m, b + m, 1};
 }
 
 // A description in the folder's catalog ("<folder>/<catalogName>", keyed by asset name) or beside
 // the asset ("<path><suffix>").
-const json* FindDescription(AssetDatabase& db, std::string_view path, const char* suffix, const char* catalogName,
-                            json& storage, std::string& file) {
+const json* FindDescription(AssetDatabase& db, std::string_view path, const char* suffix,
+                            const char* catalogName, json& storage, std::string& file) {
     const std::string p(path);
     if (auto text = db.ReadText(p + suffix)) {
         file = p + suffix;
@@ -131,15 +147,23 @@ const json* FindDescription(AssetDatabase& db, std::string_view path, const char
 
 RecordAsset::RecordAsset(std::string path, const TypeInfo& type)
     : Asset(kKind, std::move(path)), type_(type), data_(type.createRecord()) {}
-RecordAsset::~RecordAsset() { type_.destroyRecord(data_); }
+RecordAsset::~RecordAsset() {
+    type_.destroyRecord(data_);
+}
 
-AssetDatabase::AssetDatabase(std::vector<fs::path> roots) : roots_(std::move(roots)) { currentAssets = this; }
+AssetDatabase::AssetDatabase(std::vector<fs::path> roots) : roots_(std::move(roots)) {
+    currentAssets = this;
+}
 AssetDatabase::~AssetDatabase() {
     if (currentAssets == this) currentAssets = nullptr;
 }
 
-AssetDatabase& AssetDatabase::Current() { return *currentAssets; }
-AssetDatabase* AssetDatabase::CurrentOrNull() { return currentAssets; }
+AssetDatabase& AssetDatabase::Current() {
+    return *currentAssets;
+}
+AssetDatabase* AssetDatabase::CurrentOrNull() {
+    return currentAssets;
+}
 
 std::optional<fs::path> AssetDatabase::Resolve(std::string_view relative) const {
     // Resource paths come from data; keep them inside the roots.
@@ -177,7 +201,8 @@ const Asset* AssetDatabase::Store(AssetKind kind, std::string_view path, std::un
     return slot.get();
 }
 
-std::unique_ptr<Asset> AssetDatabase::LoadPrototype(std::string_view path, const std::string& file, bool singleRoot) {
+std::unique_ptr<Asset> AssetDatabase::LoadPrototype(std::string_view path, const std::string& file,
+                                                    bool singleRoot) {
     auto text = ReadText(file);
     if (!text) return nullptr;
     const std::string key(path);
@@ -199,7 +224,8 @@ const Prototype* AssetDatabase::LoadTemplate(std::string_view path) {
 const Prototype* AssetDatabase::LoadScene(std::string_view name) {
     const std::string path = "Scenes/" + std::string(name);
     bool found = false;
-    if (const Asset* a = Cached(AssetKind::Template, path, found); found) return static_cast<const Prototype*>(a);
+    if (const Asset* a = Cached(AssetKind::Template, path, found); found)
+        return static_cast<const Prototype*>(a);
     std::unique_ptr<Asset> loaded;
     try {
         loaded = LoadPrototype(path, path + ".json", false);
@@ -245,18 +271,26 @@ std::unique_ptr<Asset> AssetDatabase::MakeSprite(std::string_view path) {
         if (!d->is_object()) JsonReader::Fail(c, none, "a sprite description is an object");
         for (auto it = d->begin(); it != d->end(); ++it) {
             const std::string& k = it.key();
-            if (k == "pixelSize") JsonReader::ReadValue(it.value(), ValueTypeOf<Vector2>(), &sprite->pixelSize, c, none);
-            else if (k == "pivot") JsonReader::ReadValue(it.value(), ValueTypeOf<Vector2>(), &sprite->pivot, c, none);
-            else if (k == "pixelsPerUnit") JsonReader::ReadValue(it.value(), ValueTypeOf<float>(), &sprite->pixelsPerUnit, c, none);
-            else if (k == "color") JsonReader::ReadValue(it.value(), ValueTypeOf<Color>(), &sprite->placeholderColor, c, none);
-            else JsonReader::Fail(c, none, "unknown member '" + k + "' (sprites have pixelSize, pivot, pixelsPerUnit, color)");
+            if (k == "pixelSize")
+                JsonReader::ReadValue(it.value(), ValueTypeOf<Vector2>(), &sprite->pixelSize, c, none);
+            else if (k == "pivot")
+                JsonReader::ReadValue(it.value(), ValueTypeOf<Vector2>(), &sprite->pivot, c, none);
+            else if (k == "pixelsPerUnit")
+                JsonReader::ReadValue(it.value(), ValueTypeOf<float>(), &sprite->pixelsPerUnit, c, none);
+            else if (k == "color")
+                JsonReader::ReadValue(it.value(), ValueTypeOf<Color>(), &sprite->placeholderColor, c, none);
+            else
+                JsonReader::Fail(
+                    c, none,
+                    "unknown member '" + k + "' (sprites have pixelSize, pivot, pixelsPerUnit, color)");
         }
         if (d->find("color") == d->end()) sprite->placeholderColor = ColorFromName(sprite->Name());
     } else {
         sprite->placeholderColor = ColorFromName(sprite->Name());
     }
     if (!known) return nullptr;
-    if (sprite->pixelsPerUnit <= 0) throw DataError(descFile + ": sprite '" + sprite->Name() + "': pixelsPerUnit must be positive");
+    if (sprite->pixelsPerUnit <= 0)
+        throw DataError(descFile + ": sprite '" + sprite->Name() + "': pixelsPerUnit must be positive");
     return sprite;
 }
 
@@ -285,10 +319,15 @@ std::unique_ptr<Asset> AssetDatabase::MakeAudioClip(std::string_view path) {
         c.where = descFile + ": clip '" + clip->Name() + "'";
         FieldPath none;
         if (!d->is_object()) JsonReader::Fail(c, none, "a clip description is an object");
+        // A sound file's own length wins; the description's is for a clip without a file.
+        float described = clip->length;
         for (auto it = d->begin(); it != d->end(); ++it) {
-            if (it.key() == "length") JsonReader::ReadValue(it.value(), ValueTypeOf<float>(), &clip->length, c, none);
-            else JsonReader::Fail(c, none, "unknown member '" + it.key() + "' (clips have length)");
+            if (it.key() == "length")
+                JsonReader::ReadValue(it.value(), ValueTypeOf<float>(), &described, c, none);
+            else
+                JsonReader::Fail(c, none, "unknown member '" + it.key() + "' (clips have length)");
         }
+        if (clip->file.empty()) clip->length = described;
     }
     return known ? std::move(clip) : nullptr;
 }
@@ -311,7 +350,9 @@ const Asset* AssetDatabase::Load(AssetKind kind, std::string_view path) {
             case AssetKind::AnimatorController: {
                 const std::string file = std::string(path) + ".json";
                 if (auto text = ReadText(file))
-                    loaded = AnimatorController::Load(std::string(path), file, *text, [this](AssetKind k, const std::string& p) { return Load(k, p); });
+                    loaded = AnimatorController::Load(
+                        std::string(path), file, *text,
+                        [this](AssetKind k, const std::string& p) { return Load(k, p); });
                 break;
             }
             case AssetKind::Record:
@@ -367,7 +408,8 @@ const std::vector<std::string>& AssetDatabase::BuildScenes() {
     }
     try {
         json j = json::parse(*text);
-        for (const json& s : j.at("scenes")) buildScenes_.push_back(s.get<std::string>());
+        for (const json& s : j.at("scenes"))
+            buildScenes_.push_back(s.get<std::string>());
     } catch (const std::exception& e) {
         Report(std::string(file) + ": expected {\"scenes\": [names in build order]} (" + e.what() + ")");
     }
@@ -378,7 +420,8 @@ std::vector<std::string> AssetDatabase::List(std::string_view folder, std::strin
     std::vector<std::string> out;
     for (const fs::path& root : roots_) {
         std::error_code ec;
-        for (auto it = fs::recursive_directory_iterator(root / folder, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        for (auto it = fs::recursive_directory_iterator(root / folder, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             if (!it->is_regular_file() || it->path().extension() != extension) continue;
             fs::path rel = fs::relative(it->path(), root, ec);
             std::string s = rel.replace_extension().generic_string();

@@ -12,7 +12,9 @@ namespace Game {
 
 namespace {
 constexpr int kPulseMilliseconds = 30;
-bool VibrationOn() { return Engine::StoredSettings::GetInt(GameConstants::vibrationStatus) == 0; }
+bool VibrationOn() {
+    return Engine::StoredSettings::GetInt(GameConstants::vibrationStatus) == 0;
+}
 }  // namespace
 
 ENGINE_REGISTER(HypticManager)
@@ -22,11 +24,16 @@ void HypticManager::playVibration() {
 }
 
 void HypticManager::PlayContinuousVibration(float) {
-    if (VibrationOn()) VibLoop::Instance()->StartVib = true;
+    if (!VibrationOn()) return;
+    // The buzz needs the scene's pulse train; without one there is nothing to run it.
+    if (VibLoop* loop = VibLoop::Instance().Get())
+        loop->StartVib = true;
+    else
+        Engine::Log::Warning("continuous vibration asked for, but the scene has no VibLoop");
 }
 
 void HypticManager::StopVibration() {
-    VibLoop::Instance()->StartVib = false;
+    if (VibLoop* loop = VibLoop::Instance().Get()) loop->StartVib = false;
     Engine::Application::Device().CancelVibration();
 }
 
@@ -46,6 +53,8 @@ void VibLoop::OnFixedStep() {
     Engine::Application::Device().Vibrate(kPulseMilliseconds);
 }
 
-void VibLoop::PlayVibration() { Engine::Application::Device().Vibrate(kPulseMilliseconds); }
+void VibLoop::PlayVibration() {
+    Engine::Application::Device().Vibrate(kPulseMilliseconds);
+}
 
 }  // namespace Game

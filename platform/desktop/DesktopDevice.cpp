@@ -108,14 +108,12 @@ void DesktopDevice::SetKeepScreenOn(bool keepOn) {
 }
 
 void DesktopDevice::Vibrate(int milliseconds) {
-    ++vibrations_;
-    lastVibration_ = milliseconds;
-    cancelled_ = false;
+    vibration_.Pulse(milliseconds);
     Engine::Log::Info("vibrate {} ms", milliseconds);
 }
 
 void DesktopDevice::CancelVibration() {
-    cancelled_ = true;
+    vibration_.Cancel();
     Engine::Log::Info("vibration cancelled");
 }
 

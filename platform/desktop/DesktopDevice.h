@@ -2,8 +2,8 @@
 // DesktopDevice: the device services of the desktop front end. The connection is a switch the player
 // flips (online by default); the language comes from the environment's LANG; memory from the system.
 // OpenUrl starts xdg-open with the address as its only argument (no shell) and only for http and https
-// addresses. Vibration has no motor here: each request is logged and shown as a short on-screen
-// indicator by the front end.
+// addresses. Vibration has no motor here: each request is logged and goes to the on-screen indicator
+// the front end draws (VibrationIndicator).
 
 #include <cstdint>
 #include <string>
@@ -13,6 +13,7 @@
 #include <sys/types.h>
 
 #include "engine/device/DeviceServices.h"
+#include "platform/desktop/VibrationIndicator.h"
 
 namespace Platform {
 
@@ -43,10 +44,9 @@ public:
     void SetLanguage(std::string language) { language_ = std::move(language); }
     void SetVersion(std::string version) { version_ = std::move(version); }
     bool KeepsScreenOn() const { return keepScreenOn_; }
-    // Counts vibration requests; the front end shows its indicator when the count moves.
-    uint64_t VibrationCount() const { return vibrations_; }
-    int LastVibrationMilliseconds() const { return lastVibration_; }
-    bool VibrationCancelled() const { return cancelled_; }
+    // What the vibration requests show; the front end advances and draws it.
+    VibrationIndicator& Vibration() { return vibration_; }
+    const VibrationIndicator& Vibration() const { return vibration_; }
     // Collects browser processes that have finished.
     void ReapChildren();
 
@@ -55,9 +55,7 @@ private:
     std::string language_;
     std::string version_ = "1.0.9";
     bool keepScreenOn_ = false;
-    uint64_t vibrations_ = 0;
-    int lastVibration_ = 0;
-    bool cancelled_ = false;
+    VibrationIndicator vibration_;
     std::vector<pid_t> children_;
 };
 

@@ -25,7 +25,6 @@ namespace {
 constexpr double kDisplayedFrameSeconds = 1.0 / 60;
 // A displayed frame that took longer (a stall, a debugger) counts as this long.
 constexpr double kLongestFrameSeconds = 0.25;
-constexpr double kShortestVibrationIndicator = 0.6;
 constexpr float kWindowShareOfDisplay = 0.6f;
 
 constexpr const char* kHelpLines[] = {
@@ -311,12 +310,6 @@ void DesktopFrontEnd::Frame(double realSeconds) {
     while (SDL_PollEvent(&event))
         HandleEvent(event);
     device_.ReapChildren();
-    if (device_.VibrationCount() != seenVibrations_) {
-        seenVibrations_ = device_.VibrationCount();
-        vibrationSeconds_ =
-            std::max(kShortestVibrationIndicator, device_.LastVibrationMilliseconds() / 1000.0);
-    }
-    if (device_.VibrationCancelled()) vibrationSeconds_ = 0;
     if (background_) {
         lastEngineFrames_ = 0;
         return;
@@ -327,12 +320,14 @@ void DesktopFrontEnd::Frame(double realSeconds) {
         stepRequests_ = std::max(0, stepRequests_ - 1);
     }
     if (frames > 0) FlushMove();
+    // The frame's time passes for the pulses shown so far before its engine frames ask for new ones,
+    // so a pulse is drawn for its whole length.
+    device_.Vibration().Advance(realSeconds);
     for (int i = 0; i < frames; ++i)
         runtime_->Step(realSeconds);
     // The overlay surfaces keep the phone's time even while the game's frames stand still.
     if (frames == 0) Overlays().Advance(realSeconds);
     lastEngineFrames_ = frames;
-    vibrationSeconds_ = std::max(0.0, vibrationSeconds_ - realSeconds);
     if (!renderer_) return;
     Draw();
     SDL_RenderPresent(sdl_);
@@ -386,17 +381,7 @@ void DesktopFrontEnd::DrawFrontEndLayer() {
         r.DrawText(chips[i], chip, box);
         x += 128;
     }
-    if (vibrationSeconds_ > 0) {
-        char text[48];
-        const auto end = fmt::format_to_n(text, sizeof(text) - 1, "~ vibrate {} ms ~",
-                                          device_.LastVibrationMilliseconds());
-        *end.out = '\0';
-        const Engine::Rect box{kScreenWidth / 2.0f - 150, kScreenHeight - 110.0f, 300, 48};
-        r.FillRoundedRect(box, 24, {0.1f, 0.1f, 0.1f, 0.85f});
-        Renderer::TextStyle style;
-        style.pixels = 24;
-        r.DrawText(std::string_view(text, static_cast<size_t>(end.out - text)), style, box);
-    }
+    OverlayPainter::DrawVibration(device_.Vibration(), r);
     if (helpShown_) {
         const float lineHeight = 44;
         const float height = lineHeight * static_cast<float>(std::size(kHelpLines)) + 40;

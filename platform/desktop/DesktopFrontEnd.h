@@ -100,7 +100,8 @@ public:
     bool InBackground() const { return background_; }
     // Engine frames the last displayed frame ran.
     int LastEngineFrames() const { return lastEngineFrames_; }
-    bool VibrationShown() const { return vibrationSeconds_ > 0; }
+    // The vibration badge in the top-right corner is up.
+    bool VibrationShown() const { return device_.Vibration().Shown(); }
 
 private:
     void HandleEvent(const SDL_Event& event);
@@ -140,8 +141,6 @@ private:
     bool movePending_ = false;
     Engine::Vector2 pendingMove_;
     Engine::Vector2 lastPointer_;
-    uint64_t seenVibrations_ = 0;
-    double vibrationSeconds_ = 0;
 };
 
 }  // namespace Platform

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/format.h>
 
 #include "engine/render/Screen.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/Renderer.h"
+#include "platform/desktop/VibrationIndicator.h"
 #include "platform/overlay/OverlaySurfaces.h"
 
 namespace Platform {
@@ -20,6 +22,11 @@ constexpr Engine::Color kCardText{0.12f, 0.12f, 0.15f, 1};
 constexpr Engine::Color kAccent{0.16f, 0.45f, 0.9f, 1};
 constexpr Engine::Color kBadge{0.98f, 0.78f, 0.18f, 1};
 constexpr Engine::Color kToastBack{0.18f, 0.18f, 0.2f, 0.92f};
+constexpr Engine::Color kVibrationBack{0.1f, 0.1f, 0.12f, 0.85f};
+constexpr Engine::Color kPhoneBody{0.95f, 0.95f, 0.97f, 1};
+// The phone moves a step aside and back this often, and its outer waves blink this often.
+constexpr int64_t kShakeMicros = 40000;
+constexpr int64_t kWaveBlinkMicros = 150000;
 
 float ScreenScale() {
     return static_cast<float>(Engine::Screen::Width()) / 720.0f;
@@ -170,6 +177,31 @@ void OverlayPainter::Draw(const OverlaySurfaces& surfaces, Renderer& renderer) {
         renderer.FillRoundedRect(pill, std::min(height / 2, 40 * s), kToastBack);
         renderer.DrawText(toast->text, style, {pill.x + 36 * s, pill.y, textWidth, pill.height});
     }
+}
+
+void OverlayPainter::DrawVibration(const VibrationIndicator& indicator, Renderer& renderer) {
+    if (!indicator.Shown()) return;
+    const float s = ScreenScale();
+    const float screenW = static_cast<float>(Engine::Screen::Width());
+    const float screenH = static_cast<float>(Engine::Screen::Height());
+    const Engine::Rect pill{screenW - 186 * s, screenH - 41 * s, 176 * s, 36 * s};
+    renderer.FillRoundedRect(pill, 18 * s, kVibrationBack);
+
+    const int64_t shown = indicator.ShownMicros();
+    const float shake = (shown / kShakeMicros) % 2 == 0 ? -1.5f * s : 1.5f * s;
+    const float cx = pill.x + 34 * s, cy = pill.y + 18 * s;
+    renderer.FillRoundedRect({cx - 8 * s + shake, cy - 13 * s, 16 * s, 26 * s}, 3 * s, kPhoneBody);
+    renderer.FillRect({cx - 6 * s + shake, cy - 9 * s, 12 * s, 17 * s}, kAccent);
+    Engine::Color outer = kBadge;
+    outer.a = (shown / kWaveBlinkMicros) % 2 == 0 ? 1.0f : 0.35f;
+    for (const float side : {-1.0f, 1.0f}) {
+        renderer.FillRect({cx + side * 13 * s - 1.5f * s, cy - 6 * s, 3 * s, 12 * s}, kBadge);
+        renderer.FillRect({cx + side * 19 * s - 1.5f * s, cy - 9 * s, 3 * s, 18 * s}, outer);
+    }
+
+    Renderer::TextStyle style;
+    style.pixels = Pixels(20);
+    renderer.DrawText("vibrating", style, {pill.x + 58 * s, pill.y, 110 * s, pill.height});
 }
 
 }  // namespace Platform

@@ -40,6 +40,7 @@ std::optional<std::string> ReadProfileText(const std::filesystem::path& file, st
         .adjust = &s.adjust,
         .appMetrica = &s.appMetrica,
     });
+    Engine::StoreReview::SetFactory([] { return SimulatedSdks::Instance().storeReview.CreateClient(); });
     return Engine::FrameHooks::AtFrameStart([] { SimulatedSdks::Instance().Scheduler().FrameStart(); });
 }();
 
@@ -74,6 +75,7 @@ void SimulatedSdks::ProcessStarted() {
     appMetrica.Reset();
     android.Reset();
     firebaseApp.calls.Clear();
+    storeReview.Reset();
     SimulationSettings settings;
     std::string where;
     if (std::optional<std::string> text = ReadProfileText(profileFile_, where)) {

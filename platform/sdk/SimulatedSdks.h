@@ -15,6 +15,7 @@
 #include "platform/sdk/firebase/FirebaseAnalyticsStandIn.h"
 #include "platform/sdk/firebase/FirebaseAppStandIn.h"
 #include "platform/sdk/firebase/FirebaseRemoteConfigStandIn.h"
+#include "platform/sdk/review/StoreReviewStandIn.h"
 
 namespace Platform::Sdk {
 
@@ -40,6 +41,7 @@ public:
     AdjustStandIn adjust{context_};
     AppMetricaStandIn appMetrica{context_};
     AndroidStandIns android{context_};
+    StoreReviewStandIn storeReview{context_};
 
 private:
     SimulatedSdks();

@@ -1,15 +1,15 @@
 // Every shipped level is played to its win panel by the autoplay, through pointer events only; the
 // command writes its report.
 
-#include <gtest/gtest.h>
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <cstdio>
 #include <fstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
+
+#include <gtest/gtest.h>
 
 #include "app/AutoplayCommand.h"
 #include "engine/log/Log.h"
@@ -28,7 +28,8 @@ std::vector<int> ShippedLevels() {
             if (c.value("$type", "") == "GameManager")
                 for (size_t i = 0; i < c["LevelName"].size(); ++i) {
                     const int t = c["LevelName"][i].get<int>();
-                    if (std::filesystem::exists(Testing::TestGame::SourceDir() / fmt::format("assets/Levels/Level{}.json", t)))
+                    if (std::filesystem::exists(Testing::TestGame::SourceDir() /
+                                                fmt::format("assets/Levels/Level{}.json", t)))
                         out.push_back(static_cast<int>(i) + 1);
                 }
     return out;
@@ -51,8 +52,8 @@ TEST(Autoplay, TheCommandReportsEachLevelAsJson) {
     Testing::TempDirectory dir;
     const std::filesystem::path report = dir.Path() / "report.json";
     const std::string command = std::string(COOKING_GAME_EXE) + " autoplay --levels 1 --assets " +
-                                (Testing::TestGame::TestData() / "GameCore").string() + " --report " + report.string() +
-                                " > /dev/null 2>&1";
+                                (Testing::TestGame::TestData() / "GameCore").string() + " --report " +
+                                report.string() + " > /dev/null 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WEXITSTATUS(status), 0);
     std::ifstream in(report);
@@ -66,10 +67,12 @@ TEST(Autoplay, TheCommandReportsEachLevelAsJson) {
 }
 
 TEST(Autoplay, AnUnfinishableLevelSaysWhereItStopped) {
-    // The drag test level counts five parts but its objects report two.
+    // The drag test level counts five parts but its objects report two. The monetization layer starts
+    // itself (as shipped), so the loading screens get their privacy acceptance.
     Engine::Log::SetStderrEnabled(false);
+    const std::filesystem::path data = Testing::TestGame::TestData();
     const AutoplayReport r = AutoplayLevel(
-        {Testing::TestGame::TestData() / "GameCore", Testing::TestGame::TestData(), Testing::TestGame::SourceDir() / "assets"}, 9, {}, 120);
+        {data / "GameCore", data / "Startup", data, Testing::TestGame::SourceDir() / "assets"}, 9, {}, 120);
     Engine::Log::SetStderrEnabled(true);
     EXPECT_FALSE(r.completed);
     EXPECT_EQ(r.stuckStep, 0);

@@ -94,6 +94,27 @@ bool SimulationSettings::Read(std::string_view profileText, std::string& problem
                 attributionThread = t == "main" ? DeliveryThread::Main : DeliveryThread::Worker;
             }
         }
+        if (sdk.contains("review")) {
+            const nlohmann::json& r = sdk["review"];
+            auto latency = [&](const char* key, double& out) {
+                member = std::string("sdk.review.") + key;
+                if (r.contains(key)) out = r[key].get<double>();
+            };
+            auto error = [&](const char* key, Engine::ReviewErrorCode& out) {
+                member = std::string("sdk.review.") + key;
+                if (!r.contains(key)) return;
+                const Engine::EnumInfo& names =
+                    DescribeEnum(static_cast<const Engine::ReviewErrorCode*>(nullptr));
+                const int value = names.Find(r[key].get<std::string>());
+                if (value < 0)
+                    throw std::invalid_argument("a review error such as \"NoError\" or \"NetworkError\"");
+                out = static_cast<Engine::ReviewErrorCode>(value);
+            };
+            latency("requestLatency", reviewRequestLatency);
+            error("requestError", reviewRequestError);
+            latency("launchLatency", reviewLaunchLatency);
+            error("launchError", reviewLaunchError);
+        }
         if (sdk.contains("android")) {
             const nlohmann::json& d = sdk["android"];
             auto flag = [&](const char* key, bool& out) {

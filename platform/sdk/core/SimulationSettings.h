@@ -13,6 +13,8 @@
 //     },
 //     "adjust": { "attribution": {"trackerName": "Organic", "network": "Organic", ...},
 //                 "attributionDelay": 1.0, "attributionThread": "worker" },
+//     "review": { "requestLatency": 0.3, "requestError": "NoError",     the store's in-app review
+//                 "launchLatency": 0.2, "launchError": "NoError" },     errors: PlayStoreNotFound, ...
 //     "android": { "hasActivity": true, "advertisingId": "...", "toastFails": false,
 //                  "wifiPickerFails": false, "anrSupervisorMissing": false }
 //   }
@@ -22,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/device/StoreReview.h"
 #include "monetization/Bridge/FirebaseTypes.h"
 #include "monetization/Bridge/IAdjustSdk.h"
 #include "platform/sdk/core/SdkScheduler.h"
@@ -45,6 +48,11 @@ struct SimulationSettings {
     std::optional<Monetization::Runtime::Bridge::AdjustAttribution> attribution;
     double attributionDelay = 1.0;
     DeliveryThread attributionThread = DeliveryThread::Worker;
+
+    double reviewRequestLatency = 0.3;
+    Engine::ReviewErrorCode reviewRequestError = Engine::ReviewErrorCode::NoError;
+    double reviewLaunchLatency = 0.2;
+    Engine::ReviewErrorCode reviewLaunchError = Engine::ReviewErrorCode::NoError;
 
     bool hasActivity = true;
     std::string advertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";

@@ -200,16 +200,24 @@ TEST_F(DesktopFrontEndTest, ControlsChangeTheEngineFramesPerDisplayedFrameAndThe
 
 TEST_F(DesktopFrontEndTest, AVibrationShowsAShortIndicatorAndF12SavesTheScreenIntoTheDataDirectory) {
     Testing::LogCapture log;
-    const Testing::Rgb before = ShownAt(360, 105);
+    // The phone of the badge in the top-right corner.
+    constexpr int kBadgeX = DesktopFrontEnd::kScreenWidth - 152, kBadgeY = 23;
+    const Testing::Rgb before = ShownAt(kBadgeX, kBadgeY);
     Engine::Application::Device().Vibrate(100);
     game_->Frame(0.01);
     EXPECT_TRUE(game_->VibrationShown());
     EXPECT_TRUE(log.Contains("vibrate 100 ms"));
-    EXPECT_NE(ShownAt(360, 105), before) << "the indicator at the top of the screen";
+    EXPECT_NE(ShownAt(kBadgeX, kBadgeY), before) << "the badge at the top-right corner of the screen";
     for (int i = 0; i < 60; ++i)
         game_->Frame(0.01);
     EXPECT_FALSE(game_->VibrationShown()) << "gone after 0.6 s";
-    EXPECT_EQ(ShownAt(360, 105), before);
+    EXPECT_EQ(ShownAt(kBadgeX, kBadgeY), before);
+    Engine::Application::Device().Vibrate(5000);
+    game_->Frame(0.01);
+    Engine::Application::Device().CancelVibration();
+    game_->Frame(0.01);
+    EXPECT_FALSE(game_->VibrationShown()) << "gone at once when cancelled";
+    EXPECT_EQ(ShownAt(kBadgeX, kBadgeY), before) << "gone at once when cancelled";
 
     Testing::PushKey(game_->Window(), SDLK_F12);
     game_->Frame(0.01);
