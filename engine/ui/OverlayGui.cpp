@@ -13,16 +13,17 @@ void OverlayGui::RemoveHook(int id) {
     std::erase_if(hooks_, [id](const Entry& e) { return e.id == id; });
 }
 
-void OverlayGui::Add(Rect rect, std::string_view label, bool isButton) {
+void OverlayGui::Add(Rect rect, std::string_view label, bool isButton, bool visible) {
     if (count_ == items_.size()) items_.emplace_back();
     Item& item = items_[count_++];
     item.rect = rect;
     item.label.assign(label);
     item.isButton = isButton;
+    item.visible = visible;
 }
 
-bool OverlayGui::Button(Rect rect, std::string_view label) {
-    Add(rect, label, true);
+bool OverlayGui::Button(Rect rect, std::string_view label, bool visible) {
+    Add(rect, label, true, visible);
     if (clickPending_ && clickedLabel_ == label) {
         clickPending_ = false;
         return true;
@@ -30,13 +31,16 @@ bool OverlayGui::Button(Rect rect, std::string_view label) {
     return false;
 }
 
-void OverlayGui::Label(Rect rect, std::string_view text) { Add(rect, text, false); }
+void OverlayGui::Label(Rect rect, std::string_view text) {
+    Add(rect, text, false, true);
+}
 
 void OverlayGui::RunFrame() {
     count_ = 0;
     // Hooks may add or remove hooks; run the ones present now, by id.
     ids_.clear();
-    for (const Entry& e : hooks_) ids_.push_back(e.id);
+    for (const Entry& e : hooks_)
+        ids_.push_back(e.id);
     for (int id : ids_)
         for (Entry& e : hooks_)
             if (e.id == id) {

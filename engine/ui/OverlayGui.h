@@ -20,13 +20,15 @@ public:
         Rect rect;
         std::string label;
         bool isButton;
+        // A hidden button takes presses where it is but draws nothing (a developer's secret corner).
+        bool visible = true;
     };
     using Hook = Callback<void(OverlayGui&)>;
 
     int AddHook(Hook hook);
     void RemoveHook(int id);
 
-    bool Button(Rect rect, std::string_view label);
+    bool Button(Rect rect, std::string_view label, bool visible = true);
     void Label(Rect rect, std::string_view text);
 
     // The overlay pass of a frame: runs every hook.
@@ -43,7 +45,7 @@ private:
         Hook hook;
     };
     std::vector<Entry> hooks_;
-    void Add(Rect rect, std::string_view label, bool isButton);
+    void Add(Rect rect, std::string_view label, bool isButton, bool visible);
 
     std::vector<Item> items_;  // reused frame after frame; the first count_ are this frame's
     size_t count_ = 0;

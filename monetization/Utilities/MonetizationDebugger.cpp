@@ -32,8 +32,8 @@ void MonetizationDebugger::OnDisable() {
 }
 
 void MonetizationDebugger::OnGui(Engine::OverlayGui& gui) {
-    // The overlay draws no button face of its own colour; the label is what a tool would show.
-    if (!gui.Button(bottomRight, "Use Logs")) return;
+    // Hidden: only someone who knows the corner finds it.
+    if (!gui.Button(bottomRight, "Use Logs", false)) return;
     if (++logsCount != UnlockCount) return;
     MonetizationConstants::EnableLogs();
     Engine::Log::SetStderrEnabled(true);
