@@ -232,14 +232,12 @@ bool Autoplayer::PressStartButtons(int level) {
 
 bool Autoplayer::AnswerPrompts() {
     Platform::OverlaySurfaces& overlay = Platform::OverlaySurfaces::Of(game_.GetRuntime());
+    // Headless, the overlay is pressed by label, as a person would read it.
     for (const Platform::OverlaySurfaces::Panel& panel : overlay.Panels()) {
         if (panel.content.kind != Platform::PanelKind::ReviewPrompt) continue;
-        for (size_t i = 0; i < panel.content.buttons.size(); ++i) {
-            if (panel.content.buttons[i].label != Platform::Sdk::StoreReviewStandIn::SubmitButton) continue;
-            game_.Tap(panel.buttonRects[i].Center());
-            game_.Frames(kSettleFrames);
-            return true;
-        }
+        if (!overlay.PressButton(Platform::Sdk::StoreReviewStandIn::SubmitButton)) break;
+        game_.Frames(kSettleFrames);
+        return true;
     }
     Game::GameManager* manager = Game::GameManager::Instance().Get();
     Game::UiControler* ui = manager ? manager->uiControler.Get() : nullptr;

@@ -71,7 +71,10 @@ Affine2D UiLayout::ScreenMatrix(const SceneObject& element, const Canvas& canvas
 bool UiLayout::Contains(const SceneObject& element, const Canvas& canvas, Vector2 screenPoint) {
     const UiRect* rect = element.GetComponent<UiRect>();
     if (!rect) return false;
-    const Vector3 local = ScreenMatrix(element, canvas).Inverse().TransformPoint(Vector3(screenPoint));
+    // An element scaled to nothing (waiting to pop in) covers no point.
+    const Affine2D m = ScreenMatrix(element, canvas);
+    if (m.Determinant() == 0) return false;
+    const Vector3 local = m.Inverse().TransformPoint(Vector3(screenPoint));
     const Vector2 lo = rect->Min(), hi = rect->Max();
     return local.x >= lo.x && local.x <= hi.x && local.y >= lo.y && local.y <= hi.y;
 }
@@ -83,7 +86,9 @@ float UiLayout::PixelsPerUnit(const SceneObject& element, const Canvas& canvas) 
 }
 
 ENGINE_REGISTER(UiRect)
-void UiRect::Describe(TypeBuilder<UiRect>& t) { t.Field("size", &UiRect::size).Field("pivot", &UiRect::pivot); }
+void UiRect::Describe(TypeBuilder<UiRect>& t) {
+    t.Field("size", &UiRect::size).Field("pivot", &UiRect::pivot);
+}
 
 ENGINE_REGISTER(UiGraphic)
 void UiGraphic::Describe(TypeBuilder<UiGraphic>& t) {
@@ -111,7 +116,9 @@ void UiText::Describe(TypeBuilder<UiText>& t) {
 
 ENGINE_REGISTER(UiButton)
 void UiButton::Describe(TypeBuilder<UiButton>& t) {
-    t.Field("onClick", &UiButton::onClick).Field("interactable", &UiButton::interactable).Plays(Gesture::Button);
+    t.Field("onClick", &UiButton::onClick)
+        .Field("interactable", &UiButton::interactable)
+        .Plays(Gesture::Button);
 }
 
 void UiButton::Click() {

@@ -55,9 +55,13 @@ void LevelCompete::Describe(Engine::TypeBuilder<LevelCompete>& t) {
         .Field("hitParticles", &LevelCompete::hitParticles);
 }
 
-IAudioService& LevelCompete::Audio() const { return ServiceLocator::Services().Audio(); }
+IAudioService& LevelCompete::Audio() const {
+    return ServiceLocator::Services().Audio();
+}
 
-void LevelCompete::OnStart() { StartSequence(Entrance()); }
+void LevelCompete::OnStart() {
+    StartSequence(Entrance());
+}
 
 void LevelCompete::ShowStar(Transform& star, size_t burst) {
     if (burst < hitParticles.size()) hitParticles[burst]->SetActive(true);
@@ -116,9 +120,13 @@ void LevelFail::Describe(Engine::TypeBuilder<LevelFail>& t) {
         .Field("FeedMeText", &LevelFail::FeedMeText);
 }
 
-IAudioService& LevelFail::Audio() const { return ServiceLocator::Services().Audio(); }
+IAudioService& LevelFail::Audio() const {
+    return ServiceLocator::Services().Audio();
+}
 
-void LevelFail::OnStart() { StartSequence(Entrance()); }
+void LevelFail::OnStart() {
+    StartSequence(Entrance());
+}
 
 Engine::Sequence LevelFail::Entrance() {
     CardAndBar(*Card);

@@ -59,17 +59,20 @@ void LevelSelection::OnStart() {
     // The level order the game plays; the designed one when no game manager is there.
     const GameManager* manager = GameManager::Instance().Get();
     const std::vector<int> order = manager ? manager->LevelName : std::vector<int>{};
-    for (size_t i = 0; i < locks.size(); ++i) FillCard(i, order);
+    for (size_t i = 0; i < locks.size(); ++i)
+        FillCard(i, order);
 }
 
 void LevelSelection::FillCard(size_t i, const std::vector<int>& order) {
     Engine::SceneObject& card = locks[i]->Owner();
     if (Engine::SceneObject* number = card.Child(4))
-        if (auto* text = number->GetComponentInChildren<Engine::UiText>(true)) text->text = std::to_string(i + 1);
+        if (auto* text = number->GetComponentInChildren<Engine::UiText>(true))
+            text->text = std::to_string(i + 1);
     if (i < starsCollection.size()) {
         const int earned = Engine::StoredSettings::GetInt(StoredStarsSystem::KeyOf(static_cast<int>(i) + 1));
         const auto& stars = starsCollection[i].stars;
-        for (size_t j = 0; j < stars.size(); ++j) stars[j]->SetActive(static_cast<int>(j) < earned);
+        for (size_t j = 0; j < stars.size(); ++j)
+            stars[j]->SetActive(static_cast<int>(j) < earned);
     }
     if (i >= order.size()) return;
     const int t = order[i];
@@ -90,6 +93,8 @@ void LevelSelection::SetPanelPostion() {
     Engine::Tween::LocalMoveY(*Content, SeletionPanelPostions[static_cast<size_t>(level - 1)], 0.5f);
 }
 
-void LevelSelection::disableAnimator() { LevelSelectionAnimator->SetEnabled(false); }
+void LevelSelection::disableAnimator() {
+    LevelSelectionAnimator->SetEnabled(false);
+}
 
 }  // namespace Game

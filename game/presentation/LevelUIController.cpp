@@ -45,11 +45,14 @@ void LevelUIController::UpdateProgressBar(float fillAmount, int percentage) {
     Tween::Fill(bar, fillAmount, 0.3f).SetEase(Engine::Ease::Linear);
     Ref<Engine::UiText> label = FillbarPercentage;
     Tween::Float(last * 100, static_cast<float>(percentage), 0.3f, [label](float value) {
-        if (Engine::UiText* text = label.Get()) text->text = fmt::format("{}%", Engine::Mathf::RoundToInt(value));
+        if (Engine::UiText* text = label.Get())
+            text->text = fmt::format("{}%", Engine::Mathf::RoundToInt(value));
     });
 }
 
-void LevelUIController::ShowTransition() { ProgressBar->SetActive(true); }
+void LevelUIController::ShowTransition() {
+    ProgressBar->SetActive(true);
+}
 
 void LevelUIController::ShowLevelCompletedUI() {
     ExtraTimePanelAfterTimeComplete->SetActive(false);
@@ -62,6 +65,8 @@ void LevelUIController::LoadTransiton() {
     TransitionPanel->SetActive(true);
 }
 
-void LevelUIController::LoadPowerUpParticles() { EnrgyParticles->SetActive(true); }
+void LevelUIController::LoadPowerUpParticles() {
+    EnrgyParticles->SetActive(true);
+}
 
 }  // namespace Game

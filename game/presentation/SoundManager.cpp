@@ -36,7 +36,9 @@ void SoundManager::Describe(Engine::TypeBuilder<SoundManager>& t) {
         .Method("PlayEmojySoundEffect", &SoundManager::PlayEmojySoundEffect);
 }
 
-void SoundManager::SetMusicSource(Engine::AudioSource* source) { _musicSource = Engine::Ref<Engine::AudioSource>(source); }
+void SoundManager::SetMusicSource(Engine::AudioSource* source) {
+    _musicSource = Engine::Ref<Engine::AudioSource>(source);
+}
 
 void SoundManager::OnCreate() {
     SetMusicEnabled(StoredSettings::GetInt(GameConstants::musicStatus) == 0);
@@ -103,12 +105,15 @@ void SoundManager::PlayMusic(const Engine::AudioClip* clip) {
     music.Play();
 }
 
-void SoundManager::StopMusic() { _musicSource->Stop(); }
+void SoundManager::StopMusic() {
+    _musicSource->Stop();
+}
 
 void SoundManager::SetSoundEnabled(bool enabled) {
     _soundEnabled = enabled;
     StoredSettings::SetInt(GameConstants::soundStatus, enabled ? 0 : 1);
-    for (Engine::Ref<Engine::AudioSource>* channel : {&_soundSource, &_effectSource, &_loopSource, &_dragSource}) {
+    for (Engine::Ref<Engine::AudioSource>* channel :
+         {&_soundSource, &_effectSource, &_loopSource, &_dragSource}) {
         Engine::AudioSource* source = channel->Get();
         if (!source) continue;
         source->SetEnabled(enabled);
@@ -136,7 +141,9 @@ void SoundManager::PlayScrachSound(const Engine::AudioClip* clip, float volume, 
     if (!channel.IsPlaying()) channel.PlayOneShot(clip, volume);
 }
 
-void SoundManager::StopSound(AudioType type) { Channel(type).Stop(); }
+void SoundManager::StopSound(AudioType type) {
+    Channel(type).Stop();
+}
 
 void SoundManager::PlayLoopingSound(const Engine::AudioClip* clip, float volume) {
     if (!_soundEnabled) return;
@@ -147,7 +154,9 @@ void SoundManager::PlayLoopingSound(const Engine::AudioClip* clip, float volume)
     channel.Play();
 }
 
-void SoundManager::StopLoopingSound() { _loopSource->Stop(); }
+void SoundManager::StopLoopingSound() {
+    _loopSource->Stop();
+}
 
 void SoundManager::PlayEatingAndDrinkingSound(const Engine::AudioClip* clip, float volume) {
     if (!_soundEnabled) return;
@@ -158,7 +167,9 @@ void SoundManager::PlayEatingAndDrinkingSound(const Engine::AudioClip* clip, flo
     channel.Play();
 }
 
-void SoundManager::StopEatingAndDrinkingSound() { _EatingDrinking->Stop(); }
+void SoundManager::StopEatingAndDrinkingSound() {
+    _EatingDrinking->Stop();
+}
 
 void SoundManager::PlayCommonSound(SoundType type, float volume) {
     if (!_soundEnabled) return;

@@ -37,16 +37,39 @@ void StoreReviewFlow::Start(Engine::Ref<Engine::SceneObject> panel,
     flow->StartSequence(flow->Run(std::move(panel), std::move(blocker)));
 }
 
+// The store's answers land in shared records that the run waits on. The callbacks and the waits are
+// made here, outside the coroutine, so its frame holds no lambda of its own.
+std::shared_ptr<StoreReviewFlow::Answer> StoreReviewFlow::RequestFlow(Engine::IStoreReviewClient& client) {
+    auto answer = std::make_shared<Answer>();
+    client.RequestReviewFlow([answer](ReviewErrorCode error, Engine::ReviewTicket ticket) {
+        answer->error = error;
+        answer->ticket = ticket;
+        answer->arrived = true;
+    });
+    return answer;
+}
+
+std::shared_ptr<StoreReviewFlow::Answer> StoreReviewFlow::LaunchFlow(Engine::IStoreReviewClient& client,
+                                                                     Engine::ReviewTicket ticket) {
+    auto answer = std::make_shared<Answer>();
+    client.LaunchReviewFlow(ticket, [answer](ReviewErrorCode error) {
+        answer->error = error;
+        answer->arrived = true;
+    });
+    return answer;
+}
+
+Engine::WaitUntilAwaiter StoreReviewFlow::Arrived(std::shared_ptr<Answer> answer) {
+    return Engine::WaitUntil([answer] { return answer->arrived; });
+}
+
 Engine::Sequence StoreReviewFlow::Run(Engine::Ref<Engine::SceneObject> panel,
                                       Engine::Ref<Engine::SceneObject> blocker) {
     // The run keeps its own client: a later run replaces the field, not this run's store connection.
     std::shared_ptr<Engine::IStoreReviewClient> client = Engine::StoreReview::CreateClient();
     _myReviewManager = client;
-    auto request = std::make_shared<Answer>();
-    client->RequestReviewFlow([request](ReviewErrorCode error, Engine::ReviewTicket ticket) {
-        *request = {true, error, ticket};
-    });
-    co_await Engine::WaitUntil([request] { return request->arrived; });
+    const std::shared_ptr<Answer> request = RequestFlow(*client);
+    co_await Arrived(request);
     if (request->error != ReviewErrorCode::NoError) {
         Engine::Log::Warning("store review: no review flow ({})", ReviewErrorName(request->error));
         co_return;
@@ -54,12 +77,8 @@ Engine::Sequence StoreReviewFlow::Run(Engine::Ref<Engine::SceneObject> panel,
     _myPlayReviewInfo = std::make_shared<Engine::ReviewTicket>(request->ticket);
     co_await Engine::Wait(0.1f);
 
-    auto launch = std::make_shared<Answer>();
-    client->LaunchReviewFlow(request->ticket, [launch](ReviewErrorCode error) {
-        launch->arrived = true;
-        launch->error = error;
-    });
-    co_await Engine::WaitUntil([launch] { return launch->arrived; });
+    const std::shared_ptr<Answer> launch = LaunchFlow(*client, *_myPlayReviewInfo);
+    co_await Arrived(launch);
     _myPlayReviewInfo.reset();
     if (launch->error != ReviewErrorCode::NoError) {
         Engine::Log::Warning("store review: the review did not launch ({})", ReviewErrorName(launch->error));

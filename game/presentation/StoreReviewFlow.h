@@ -40,6 +40,10 @@ private:
         Engine::ReviewErrorCode error = Engine::ReviewErrorCode::NoError;
         Engine::ReviewTicket ticket;
     };
+    static std::shared_ptr<Answer> RequestFlow(Engine::IStoreReviewClient& client);
+    static std::shared_ptr<Answer> LaunchFlow(Engine::IStoreReviewClient& client,
+                                              Engine::ReviewTicket ticket);
+    static Engine::WaitUntilAwaiter Arrived(std::shared_ptr<Answer> answer);
     Engine::Sequence Run(Engine::Ref<Engine::SceneObject> panel, Engine::Ref<Engine::SceneObject> blocker);
     int started_ = 0;
     int launched_ = 0;

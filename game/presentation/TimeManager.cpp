@@ -1,8 +1,8 @@
 #include "game/presentation/TimeManager.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
@@ -40,7 +40,9 @@ void TimeManager::Describe(Engine::TypeBuilder<TimeManager>& t) {
         .Method("LevelFail", &TimeManager::LevelFail);
 }
 
-void TimeManager::SetTimeSound(Engine::AudioSource* source) { timerSound = Engine::Ref<Engine::AudioSource>(source); }
+void TimeManager::SetTimeSound(Engine::AudioSource* source) {
+    timerSound = Engine::Ref<Engine::AudioSource>(source);
+}
 
 void TimeManager::OnCreate() {
     totalTime = initialTime = static_cast<float>(defaultSeconds + 60 * defaultMinutes);

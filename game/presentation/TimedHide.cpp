@@ -6,9 +6,13 @@
 namespace Game {
 
 ENGINE_REGISTER(TimedHide)
-void TimedHide::Describe(Engine::TypeBuilder<TimedHide>& t) { t.Field("seconds", &TimedHide::seconds); }
+void TimedHide::Describe(Engine::TypeBuilder<TimedHide>& t) {
+    t.Field("seconds", &TimedHide::seconds);
+}
 
-void TimedHide::OnEnable() { StartSequence(HideLater()); }
+void TimedHide::OnEnable() {
+    StartSequence(HideLater());
+}
 
 Engine::Sequence TimedHide::HideLater() {
     co_await Engine::Wait(seconds);

@@ -50,7 +50,9 @@ void UiControler::Describe(Engine::TypeBuilder<UiControler>& t) {
         .Method("StartTime", &UiControler::StartTime);
 }
 
-void UiControler::SetGamePlayUi(SceneObject* ui) { GamePlayUi = Ref<SceneObject>(ui); }
+void UiControler::SetGamePlayUi(SceneObject* ui) {
+    GamePlayUi = Ref<SceneObject>(ui);
+}
 
 void UiControler::ShowRateUsPanel() {
     IGameServices& s = ServiceLocator::Services();
@@ -67,7 +69,9 @@ void UiControler::ShowUi() {
     Invoke("StartTime", 0.4f);
 }
 
-void UiControler::StartTime() { ServiceLocator::Services().GameTimer().StartTimer(); }
+void UiControler::StartTime() {
+    ServiceLocator::Services().GameTimer().StartTimer();
+}
 
 void UiControler::ShowIngameTaskTime(float time) {
     FillBarOject->SetActive(true);
@@ -94,7 +98,9 @@ void UiControler::showDialogue(SceneObject* panel) {
     Ref<SceneObject> dialog(panel);
     Tween::Scale(panel->GetTransform(), 1.1f, 0.2f).OnComplete([dialog] {
         if (SceneObject* d = dialog.Get())
-            Tween::Scale(d->GetTransform(), 1, 0.2f).OnComplete([] { ServiceLocator::Services().GameTimer().StopTimer(); });
+            Tween::Scale(d->GetTransform(), 1, 0.2f).OnComplete([] {
+                ServiceLocator::Services().GameTimer().StopTimer();
+            });
     });
 }
 

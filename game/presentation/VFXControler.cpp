@@ -50,7 +50,8 @@ void VFXControler::ShowRandomEmojys() {
 
 void VFXControler::GenrateMakeUpParticle(Engine::SceneObject* ThisObj) {
     if (!MakeUpParticle || !ThisObj) return;
-    Engine::SceneObject* sparkle = Engine::World::Current().Instantiate(*MakeUpParticle, GetTransform().Position(), 0);
+    Engine::SceneObject* sparkle =
+        Engine::World::Current().Instantiate(*MakeUpParticle, GetTransform().Position(), 0);
     if (!sparkle) return;
     sparkle->SetParent(ThisObj);
     sparkle->GetTransform().SetLocalPosition({0, 0, 0});
@@ -65,6 +66,8 @@ void VFXControler::PlayStarParticles() {
     StarsEffect[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(StarsEffect.size())))]->Play();
 }
 
-void VFXControler::PlayLevelCompletParticle() { FinalParticle->SetActive(true); }
+void VFXControler::PlayLevelCompletParticle() {
+    FinalParticle->SetActive(true);
+}
 
 }  // namespace Game

@@ -6,9 +6,13 @@
 namespace Game {
 
 ENGINE_REGISTER(playTimer)
-void playTimer::Describe(Engine::TypeBuilder<playTimer>& t) { t.Field("timmerSound", &playTimer::timmerSound); }
+void playTimer::Describe(Engine::TypeBuilder<playTimer>& t) {
+    t.Field("timmerSound", &playTimer::timmerSound);
+}
 
-void playTimer::OnEnable() { timmerSound->SetActive(true); }
+void playTimer::OnEnable() {
+    timmerSound->SetActive(true);
+}
 
 void playTimer::OnDisable() {
     // During a scene unload the sound object may already be gone.

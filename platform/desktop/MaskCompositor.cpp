@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/surface/ScratchMask.h"
 #include "platform/desktop/SpriteTextures.h"
 
 namespace Platform {
@@ -140,6 +141,46 @@ void MaskCompositor::Fill(Entry& entry, const Engine::SpriteRenderer& sprite, co
                 inside = samplers[s].Covers(i, j);
             out[i] = inside == showInside ? in[i] : (in[i] & 0x00ffffffu);
         }
+    }
+    entry.texture.MarkChanged();
+}
+
+SDL_Texture* MaskCompositor::ComposeSurface(const Engine::SpriteRenderer& sprite, const SDL_Surface& source,
+                                            const Engine::ScratchMask& mask) {
+    SignatureHash h;
+    h.Add(sprite.sprite);
+    h.Add(&source);
+    h.Add(&mask);
+    h.Add(mask.Version());
+    Entry& entry = entries_[&sprite];
+    entry.lastFrame = frame_;
+    if (entry.signature != h.Value() || entry.texture.Width() != source.w ||
+        entry.texture.Height() != source.h) {
+        entry.signature = h.Value();
+        FillSurface(entry, source, mask);
+    }
+    return entry.texture.Texture(renderer_);
+}
+
+void MaskCompositor::FillSurface(Entry& entry, const SDL_Surface& source, const Engine::ScratchMask& mask) {
+    ++compositions_;
+    const int width = source.w, height = source.h;
+    if (!entry.texture.Resize(width, height) || mask.CellCount() == 0) return;
+    // The cell under each texel's centre; texel rows run from the top, mask rows from the bottom.
+    const int64_t cellsX = mask.Width(), cellsY = mask.Height();
+    cellColumns_.resize(static_cast<size_t>(width));
+    for (int i = 0; i < width; ++i)
+        cellColumns_[static_cast<size_t>(i)] =
+            static_cast<int>((2 * int64_t{i} + 1) * cellsX / (2 * int64_t{width}));
+    for (int j = 0; j < height; ++j) {
+        const int64_t fromBottom = height - 1 - j;
+        const uint8_t* cells =
+            mask.Row(static_cast<int>((2 * fromBottom + 1) * cellsY / (2 * int64_t{height})));
+        const auto* in =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source.pixels) + j * source.pitch);
+        uint32_t* out = entry.texture.Row(j);
+        for (int i = 0; i < width; ++i)
+            out[i] = cells[cellColumns_[static_cast<size_t>(i)]] ? (in[i] & 0x00ffffffu) : in[i];
     }
     entry.texture.MarkChanged();
 }

@@ -17,6 +17,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/surface/ScratchSurface.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/OverlayGui.h"
 #include "engine/ui/UiButton.h"
@@ -220,6 +221,7 @@ void Renderer::Refresh(Engine::World& world) {
     trailRenderers_.clear();
     particleSystems_.clear();
     spriteMasks_.clear();
+    surfaces_.clear();
     canvases_.clear();
     graphics_.clear();
     int hierarchy = 0;
@@ -236,6 +238,8 @@ void Renderer::Refresh(Engine::World& world) {
             particleSystems_.push_back(listed);
         else if (type.IsA(Engine::SpriteMask::StaticType()))
             spriteMasks_.push_back(static_cast<Engine::SpriteMask*>(c));
+        else if (type.IsA(Engine::ScratchSurface::StaticType()))
+            surfaces_.push_back(static_cast<Engine::ScratchSurface*>(c));
         else if (type.IsA(Engine::Canvas::StaticType()))
             canvases_.push_back({static_cast<Engine::Canvas*>(c), listed.hierarchy, 0, 0});
         else if (type.IsA(Engine::UiGraphic::StaticType()))
@@ -285,6 +289,8 @@ void Renderer::DrawWorld(Engine::World& world, const Engine::OverlayGui* gui) {
         SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, 255);
         SDL_RenderClear(sdl_);
     }
+    // Geometry without a texture blends by the draw mode: translucent shapes stay translucent.
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     Refresh(world);
     if (camera) DrawRenderers(*camera);
     DrawCanvases();
@@ -365,7 +371,10 @@ void Renderer::DrawSprite(const Engine::SpriteRenderer& sprite, const Engine::Af
     const float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
     const float right = left + size.x, top = bottom + size.y;
     SDL_Texture* texture = picture->texture;
-    if (sprite.maskInteraction != Engine::MaskInteraction::None)
+    const Engine::ScratchSurface* surface = SurfaceOver(sprite);
+    if (surface)
+        texture = masks_->ComposeSurface(sprite, *picture->pixels, surface->Mask());
+    else if (sprite.maskInteraction != Engine::MaskInteraction::None)
         texture = masks_->Compose(sprite, *picture->pixels,
                                   {left, right, bottom, top, sprite.flipX, sprite.flipY}, activeMasks_);
     if (!texture) return;
@@ -373,11 +382,17 @@ void Renderer::DrawSprite(const Engine::SpriteRenderer& sprite, const Engine::Af
     // A flip mirrors the picture about the sprite's pivot.
     const float l = sprite.flipX ? -left : left, r = sprite.flipX ? -right : right;
     const float b = sprite.flipY ? -bottom : bottom, t = sprite.flipY ? -top : top;
-    if (sprite.maskInteraction == Engine::MaskInteraction::None &&
+    if (!surface && sprite.maskInteraction == Engine::MaskInteraction::None &&
         DrawPrepared(picture->pixels, m, std::min(l, r), std::max(l, r), std::min(b, t), std::max(b, t),
                      sprite.flipX, sprite.flipY, sprite.color))
         return;
     Quad(texture, m, l, r, b, t, 0, 1, 0, 1, sprite.color);
+}
+
+const Engine::ScratchSurface* Renderer::SurfaceOver(const Engine::SpriteRenderer& sprite) const {
+    for (const Engine::ScratchSurface* s : surfaces_)
+        if (s->Target() == &sprite && s->IsActiveAndEnabled()) return s;
+    return nullptr;
 }
 
 void Renderer::DrawLine(const Engine::LineRenderer& line, const Engine::Affine2D& view) {
@@ -651,6 +666,7 @@ void Renderer::DrawUiText(const Engine::UiText& text, const Engine::Canvas& canv
 
 void Renderer::DrawGui(const Engine::OverlayGui& gui) {
     for (const Engine::OverlayGui::Item& item : gui.Items()) {
+        if (!item.visible) continue;
         TextStyle style;
         if (item.isButton) {
             FillRoundedRect(item.rect, std::min(item.rect.height * 0.25f, 16.0f), {0.1f, 0.1f, 0.13f, 0.85f});

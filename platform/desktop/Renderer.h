@@ -6,7 +6,8 @@
 //   1. the main camera's background colour (black without a camera)
 //   2. sprite renderers, line renderers, trail renderers and particle systems through the main camera,
 //      by sorting layer, then order in layer, then farther from the camera first, then hierarchy order;
-//      sprites limited by sprite masks are composed on the CPU (MaskCompositor)
+//      sprites limited by sprite masks, and sprites covered by a scratch surface, are composed on the
+//      CPU (MaskCompositor)
 //   3. canvases that are placed by a camera or in the world, then screen overlay canvases, each group
 //      by sorting order then hierarchy order; inside a canvas its images and texts in hierarchy order
 //   4. the overlay GUI's buttons and labels
@@ -36,6 +37,7 @@ class Component;
 class LineRenderer;
 class OverlayGui;
 class ParticleSystem;
+class ScratchSurface;
 class SpriteMask;
 class SpriteRenderer;
 class TrailRenderer;
@@ -127,6 +129,8 @@ private:
     void Refresh(Engine::World& world);
     void DrawRenderers(const Engine::Camera& camera);
     void DrawSprite(const Engine::SpriteRenderer& sprite, const Engine::Affine2D& view);
+    // The active scratch surface whose mask covers the sprite, if any.
+    const Engine::ScratchSurface* SurfaceOver(const Engine::SpriteRenderer& sprite) const;
     void DrawLine(const Engine::LineRenderer& line, const Engine::Affine2D& view);
     void DrawTrail(const Engine::TrailRenderer& trail, const Engine::Affine2D& view);
     void DrawParticles(const Engine::ParticleSystem& particles, const Engine::Affine2D& view);
@@ -166,6 +170,7 @@ private:
     std::vector<Listed> trailRenderers_;
     std::vector<Listed> particleSystems_;
     std::vector<const Engine::SpriteMask*> spriteMasks_;
+    std::vector<const Engine::ScratchSurface*> surfaces_;
     std::vector<CanvasEntry> canvases_;
     std::vector<GraphicEntry> graphics_;
 

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "app/AutoplayCommand.h"
+#include "app/SimulationProfile.h"
 #include "engine/log/Log.h"
+#include "platform/sdk/SimulatedSdks.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/TestGame.h"
 
@@ -64,6 +66,21 @@ TEST(Autoplay, TheCommandReportsEachLevelAsJson) {
     EXPECT_EQ(j[0]["completed"], true);
     EXPECT_EQ(j[0]["steps"], 3) << "the test level";
     EXPECT_GT(j[0]["frames"].get<int>(), 0);
+}
+
+TEST(Autoplay, TheRateUsProfileIsAnsweredAndTheLevelStillWon) {
+    // The profile's remote settings open the rate-us prompt in the middle of level 1; the autoplay gives
+    // five stars and submits the store's review prompt, as a player would.
+    SimulationProfile profile;
+    std::string problem;
+    ASSERT_TRUE(profile.Load(Testing::TestGame::SourceDir() / "assets/Simulation/RateUs.json", problem))
+        << problem;
+    Engine::Log::SetStderrEnabled(false);
+    const AutoplayReport r = AutoplayLevel({Testing::TestGame::SourceDir() / "assets"}, 1, {}, 600, &profile);
+    Engine::Log::SetStderrEnabled(true);
+    Platform::Sdk::SimulatedSdks::UseProfileFile({});
+    EXPECT_TRUE(r.completed) << r.ToJson();
+    EXPECT_TRUE(Platform::Sdk::SimulatedSdks::Instance().storeReview.calls.Contains("prompt closed: Submit"));
 }
 
 TEST(Autoplay, AnUnfinishableLevelSaysWhereItStopped) {

@@ -1,11 +1,13 @@
 #include "game/steps/toolkit/StepToolkit.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/TaskHendler.h"
 #include "game/interaction/BaseInputHandler.h"
 #include "game/services/IAudioService.h"
+#include "game/services/IVibrationService.h"
 
 namespace Game::Steps {
 
@@ -79,5 +81,34 @@ void RaiseOrder(BaseInputHandler& script, int order) {
 void LowerOrder(BaseInputHandler& script, int order) { RaiseOrder(script, order); }
 
 void HideByScale(Engine::Transform& t) { t.SetLocalScale(Engine::Vector3{0, 0, 0}); }
+
+void SurfaceToolOn(BaseInputHandler& script, const SurfaceToolOptions& o) {
+    if (Engine::SceneObject* effect = o.effect.Get()) effect->SetActive(true);
+    if (Engine::Animator* animator = o.animator.Get()) animator->SetEnabled(true);
+    if (o.loopSound) script.Audio().PlayLoopingSound(o.loopSound, 1);
+    if (o.vibrate) script.Vibration().PlayloopVibration();
+}
+
+void SurfaceToolOff(BaseInputHandler& script, const SurfaceToolOptions& o) {
+    if (Engine::SceneObject* effect = o.effect.Get()) effect->SetActive(false);
+    if (Engine::Animator* animator = o.animator.Get()) animator->SetEnabled(false);
+    if (o.loopSound) script.Audio().StopSound(AudioType::Loop);
+    if (o.vibrate) script.Vibration().StopVibration();
+}
+
+namespace {
+Engine::Sequence SlideOutThenReport(BaseInputHandler& script, float slideOutX, float slideTime) {
+    SlideOut(script.GetTransform(), slideOutX, slideTime);
+    co_await Wait(slideTime);
+    Report(script);
+}
+}  // namespace
+
+bool FinishSurface(BaseInputHandler& script, bool surfaceDone, float slideOutX, float slideTime) {
+    if (!surfaceDone) return false;
+    DisableSelf(script);
+    script.StartSequence(SlideOutThenReport(script, slideOutX, slideTime));
+    return true;
+}
 
 }  // namespace Game::Steps

@@ -11,6 +11,8 @@
 //   RaiseOrder / LowerOrder   the held item's drawing order while it is dragged
 //   HideByScale      hides an object without deactivating it (its sequences keep running)
 //   AllDone          the group rule: true when every sibling of a group is done
+//   SurfaceToolOn / SurfaceToolOff / FinishSurface   a tool rubbed over a surface: its effects while it
+//                    is held, and after a release the finish once the surface is done
 
 #include <optional>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "engine/tween/Tween.h"
 
 namespace Engine {
+class Animator;
 class AudioClip;
 class SceneObject;
 class SpriteRenderer;
@@ -85,6 +88,21 @@ void LowerOrder(BaseInputHandler& script, int order);
 
 // Local scale 0: hidden, still active.
 void HideByScale(Engine::Transform& t);
+
+// What a tool rubbed over a surface switches on while it is held: a flame or bristles, a brush
+// animator, and for noisy tools a sound on the loop channel and a continuous buzz.
+struct SurfaceToolOptions {
+    Engine::Ref<Engine::SceneObject> effect;
+    Engine::Ref<Engine::Animator> animator;
+    const Engine::AudioClip* loopSound = nullptr;
+    bool vibrate = false;
+};
+// On the press (after the base press) and the release (after the base release).
+void SurfaceToolOn(BaseInputHandler& script, const SurfaceToolOptions& options);
+void SurfaceToolOff(BaseInputHandler& script, const SurfaceToolOptions& options);
+// After the release: false while the surface is not done (the player presses again and goes on);
+// otherwise the script disables itself, slides out to the local X `slideOutX` and then reports.
+bool FinishSurface(BaseInputHandler& script, bool surfaceDone, float slideOutX = 20, float slideTime = 0.5f);
 
 template <typename T, typename Done>
 bool AllDone(const std::vector<Engine::Ref<T>>& group, Done&& done) {

@@ -59,18 +59,21 @@ TEST(CoreUiPointer, GraphicsThatTakeTouchesBlockTheWorldBehindThem) {
         const char* name;
         bool raycastTarget;
         bool panelActive;
+        float scale;
         int worldPresses;
     };
     const BlockCase cases[] = {
-        {"an image that takes touches blocks the collider behind it", true, true, 0},
-        {"an image that lets touches through does not", false, true, 1},
-        {"an inactive image does not", true, false, 1},
+        {"an image that takes touches blocks the collider behind it", true, true, 1, 0},
+        {"an image that lets touches through does not", false, true, 1, 1},
+        {"an inactive image does not", true, false, 1, 1},
+        {"an image scaled to nothing (before it pops in) does not", true, true, 0, 1},
     };
     for (const BlockCase& c : cases) {
         UiFixture f;
         SceneObject& panel = *f.game.Find("Canvas/Panel");
         panel.GetComponent<UiImage>()->raycastTarget = c.raycastTarget;
         panel.SetActive(c.panelActive);
+        panel.GetTransform().SetLocalScale({c.scale, c.scale, 1});
         ASSERT_EQ(f.game.ToScreen({0, 0, 0}), OnCanvas(0, 0)) << "the table is under the panel";
         f.game.Tap(OnCanvas(0, 0));
         EXPECT_EQ(f.game.Find("Table")->GetComponent<UiWorldProbe>()->presses, c.worldPresses) << c.name;

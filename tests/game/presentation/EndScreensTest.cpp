@@ -18,7 +18,10 @@ namespace {
 using namespace Game::GameConstants;
 
 struct TimedOut : Testing::PlayScene {
-    TimedOut() : Testing::PlayScene({{Game::GameConstants::Level, 1}, {Game::GameConstants::VisibleLevel, 1}, {"Level_1_Stars", 2}}) {
+    TimedOut()
+        : Testing::PlayScene({{Game::GameConstants::Level, 1},
+                              {Game::GameConstants::VisibleLevel, 1},
+                              {"Level_1_Stars", 2}}) {
         timer = Find("LevelTimer")->GetComponent<Game::TimeManager>();
         game.Seconds(61);  // the test level has a minute
     }
@@ -40,7 +43,8 @@ TEST(LevelTimer, DecliningTheOfferFailsTheLevelWithNoStars) {
     TimedOut s;
     ASSERT_TRUE(s.Active("Canvas/ExtraTimeHolder/ExtraTimePanel")) << "the offer opens at time-out";
     const auto played = s.game.Audio().PlayedClips();
-    EXPECT_NE(std::find(played.begin(), played.end(), "Sounds/Fail"), played.end()) << "the fail sound at time-out";
+    EXPECT_NE(std::find(played.begin(), played.end(), "Sounds/Fail"), played.end())
+        << "the fail sound at time-out";
     s.game.Seconds(0.5);  // the pop-in
     s.game.Tap(s.ScreenOf("Canvas/ExtraTimeHolder/ExtraTimePanel/NoThanksBtn"));
     EXPECT_TRUE(s.Active("Canvas/LossPanel"));
@@ -59,7 +63,8 @@ TEST(LevelTimer, TakingExtraTimeCostsAStarAndTheDialogRestartsTheCountdown) {
     TimedOut s;
     s.game.Seconds(0.5);
     s.game.Tap(s.ScreenOf("Canvas/ExtraTimeHolder/ExtraTimePanel/ExtraTimeBtn"));
-    EXPECT_NEAR(s.timer->GetRemainingTime(), 60, 0.02f) << "a minute, counting again from the frame of the tap";
+    EXPECT_NEAR(s.timer->GetRemainingTime(), 60, 0.02f)
+        << "a minute, counting again from the frame of the tap";
     EXPECT_EQ(Game::ServiceLocator::Services().StarsSystem().CurrentStars(), 2) << "3 less one";
     EXPECT_EQ(s.Setting("Level_1_Stars"), 2) << "stored at once";
     EXPECT_TRUE(s.timer->isRunning) << "closing the dialog starts the countdown";
@@ -70,7 +75,8 @@ TEST(LevelTimer, TakingExtraTimeCostsAStarAndTheDialogRestartsTheCountdown) {
 
 TEST(LevelTimer, ExtraTimeNeverTakesTheStarsBelowOne) {
     TimedOut s;
-    for (int i = 0; i < 4; ++i) s.timer->OnRewardButtonPressed();
+    for (int i = 0; i < 4; ++i)
+        s.timer->OnRewardButtonPressed();
     EXPECT_EQ(Game::ServiceLocator::Services().StarsSystem().CurrentStars(), 1);
     EXPECT_EQ(s.Setting("Level_1_Stars"), 1);
 }
@@ -80,9 +86,11 @@ TEST(WinPanel, TheStarsComeOneByOneThenTheButtons) {
         int rewardsTaken;
         std::vector<bool> wantStars;
     };
-    for (const Case& c : {Case{0, {true, true, true}}, Case{1, {true, true, false}}, Case{2, {true, false, false}}}) {
+    for (const Case& c :
+         {Case{0, {true, true, true}}, Case{1, {true, true, false}}, Case{2, {true, false, false}}}) {
         Testing::PlayScene s({{Level, 1}, {VisibleLevel, 1}});
-        for (int i = 0; i < c.rewardsTaken; ++i) s.Find("LevelTimer")->GetComponent<Game::TimeManager>()->OnRewardButtonPressed();
+        for (int i = 0; i < c.rewardsTaken; ++i)
+            s.Find("LevelTimer")->GetComponent<Game::TimeManager>()->OnRewardButtonPressed();
         s.game.Seconds(1);
         s.game.Drag(s.ScreenOf("TestLevel/Play/Step1/Apple"), s.ScreenOf("TestLevel/Play/Step1/Bowl"), 12);
         s.game.Seconds(1.5);
@@ -90,7 +98,8 @@ TEST(WinPanel, TheStarsComeOneByOneThenTheButtons) {
         s.game.Seconds(1.5);
         s.game.Tap(s.ScreenOf("TestLevel/Play/Step3/Spoon"));
         // Wait for the win panel, then follow its entrance on the 0.01 s grid.
-        for (int i = 0; i < 1000 && !s.Active("Canvas/WinPanel"); ++i) s.game.Frames(1);
+        for (int i = 0; i < 1000 && !s.Active("Canvas/WinPanel"); ++i)
+            s.game.Frames(1);
         ASSERT_TRUE(s.Active("Canvas/WinPanel")) << c.rewardsTaken;
         const std::string stars = "Canvas/WinPanel/Stars/Star";
         s.game.Seconds(1.21);
@@ -102,7 +111,8 @@ TEST(WinPanel, TheStarsComeOneByOneThenTheButtons) {
         EXPECT_EQ(s.Active(stars + "3"), c.wantStars[2]) << c.rewardsTaken << ": the third at 2.2 s";
         const float homeX = s.Find("Canvas/WinPanel/HomeBtn")->GetTransform().LocalPosition().x;
         s.game.Seconds(1.1);
-        EXPECT_FLOAT_EQ(s.Find("Canvas/WinPanel/HomeBtn")->GetTransform().LocalPosition().x, -150) << c.rewardsTaken;
+        EXPECT_FLOAT_EQ(s.Find("Canvas/WinPanel/HomeBtn")->GetTransform().LocalPosition().x, -150)
+            << c.rewardsTaken;
         EXPECT_GT(homeX, -150) << c.rewardsTaken << ": the buttons come last";
     }
 }

@@ -12,7 +12,9 @@ namespace {
 
 using namespace Game::GameConstants;
 
-std::string Card(int n) { return "Canvas/LevelSelection/Viewport/Content/Card" + std::to_string(n); }
+std::string Card(int n) {
+    return "Canvas/LevelSelection/Viewport/Content/Card" + std::to_string(n);
+}
 
 TEST(LevelSelection, CardsUnlockUpToTheHighestLevelAndShowTheirStars) {
     struct Case {
@@ -20,7 +22,12 @@ TEST(LevelSelection, CardsUnlockUpToTheHighestLevelAndShowTheirStars) {
         int wantUnlocked;
     };
     for (auto c : {Case{1, 1}, Case{7, 7}, Case{26, 25}}) {
-        Testing::PlayScene s({{Level, 1}, {VisibleLevel, c.visible}, {"Level_1_Stars", 3}, {"Level_2_Stars", 2}, {"Level_3_Stars", -1}}, true);
+        Testing::PlayScene s({{Level, 1},
+                              {VisibleLevel, c.visible},
+                              {"Level_1_Stars", 3},
+                              {"Level_2_Stars", 2},
+                              {"Level_3_Stars", -1}},
+                             true);
         s.game.Frames(1);
         int unlocked = 0;
         for (int n = 1; n <= 25; ++n) {
