@@ -83,6 +83,16 @@ TEST(Autoplay, TheRateUsProfileIsAnsweredAndTheLevelStillWon) {
     EXPECT_TRUE(Platform::Sdk::SimulatedSdks::Instance().storeReview.calls.Contains("prompt closed: Submit"));
 }
 
+TEST(Autoplay, TheSurfaceTestLevelIsRubbedToTheWin) {
+    // An erase surface, then a paint surface, laid over the shipped assets as `--assets` does.
+    Engine::Log::SetStderrEnabled(false);
+    const AutoplayReport r = AutoplayLevel(
+        {Testing::TestGame::TestData() / "Surfaces", Testing::TestGame::SourceDir() / "assets"}, 1, {}, 120);
+    Engine::Log::SetStderrEnabled(true);
+    EXPECT_TRUE(r.completed) << r.ToJson();
+    EXPECT_EQ(r.steps, 2) << r.ToJson();
+}
+
 TEST(Autoplay, AnUnfinishableLevelSaysWhereItStopped) {
     // The drag test level counts five parts but its objects report two. The monetization layer starts
     // itself (as shipped), so the loading screens get their privacy acceptance.
