@@ -1,11 +1,16 @@
 #include "game/analytics/DataLensEventsManager.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "engine/time/Time.h"
 #include "game/analytics/AnalyticsJournal.h"
+#include "monetization/Bridge/OutsideSdks.h"
+#include "monetization/Configurations/AdjustConfiguration.h"
+#include "monetization/Configurations/ConfigurationLoader.h"
+#include "monetization/Configurations/MonetizationConfigurationsPath.h"
 #include "monetization/RemoteConfig/RemoteConfigManager.h"
 
 namespace Game {
@@ -26,8 +31,8 @@ void DataLensEventsManager::ResetCounters() {
 }
 
 Params DataLensEventsManager::WithAbTest(Params p) {
-    const float abTest =
-        Engine::Time::TimeSinceStart() + static_cast<float>(RemoteConfigManager::Configuration().NextInterstitialDelay);
+    const float abTest = Engine::Time::TimeSinceStart() +
+                         static_cast<float>(RemoteConfigManager::Configuration().NextInterstitialDelay);
     p.emplace_back("AB_test", fmt::format("{}", abTest));
     p.emplace_back("AB_group", "0");
     return p;
@@ -43,10 +48,9 @@ void DataLensEventsManager::LevelStartEvent(int no) {
 }
 
 void DataLensEventsManager::LevelCompleteEvent() {
-    TrackEvent(AdjustEventType::level_finished,
-               WithAbTest({{"level", std::to_string(Level)},
-                           {"fail_count", std::to_string(LevelFail)},
-                           {"skip_count", std::to_string(LevelSkip)}}));
+    TrackEvent(AdjustEventType::level_finished, WithAbTest({{"level", std::to_string(Level)},
+                                                            {"fail_count", std::to_string(LevelFail)},
+                                                            {"skip_count", std::to_string(LevelSkip)}}));
 }
 
 void DataLensEventsManager::ModeStartEvents(const std::string& ModeName) {
@@ -65,7 +69,8 @@ void DataLensEventsManager::ModeFinishedEvents(ModeFinishReason Reason, LevelFin
                            {"mode_id", std::to_string(Mode_id)},
                            {"mode_name", LevelModeName},
                            {"total_steps", std::to_string(TotalSteps)},
-                           {"level_status", std::string(DescribeEnum(&levelStatus).Name(static_cast<int>(levelStatus)))},
+                           {"level_status",
+                            std::string(DescribeEnum(&levelStatus).Name(static_cast<int>(levelStatus)))},
                            {"reason", std::string(DescribeEnum(&Reason).Name(static_cast<int>(Reason)))},
                            {"steps_completed", std::to_string(StepCompleted)},
                            {"level_play_time", fmt::format("{}", playTime)},
@@ -73,10 +78,24 @@ void DataLensEventsManager::ModeFinishedEvents(ModeFinishReason Reason, LevelFin
 }
 
 void DataLensEventsManager::TrackEvent(AdjustEventType eventType, Params parameters) {
+    const Engine::EnumInfo& types = DescribeEnum(&eventType);
+    const int type = static_cast<int>(eventType);
+    if (type < 0 || static_cast<size_t>(type) >= types.names.size())
+        throw std::invalid_argument("Unknown Adjust Event Type");
     AnalyticsEvent e;
-    e.name = std::string(DescribeEnum(&eventType).Name(static_cast<int>(eventType)));
+    e.name = types.names[static_cast<size_t>(type)];
     e.parameters.emplace_back("adjust_event_name", e.name);
-    for (auto& p : parameters) e.parameters.push_back(std::move(p));
+    for (auto& p : parameters)
+        e.parameters.push_back(std::move(p));
+
+    // Straight to the attribution service, with the one token of the gameplay events.
+    using namespace Monetization::Runtime;
+    Bridge::AdjustEvent event;
+    event.token = Configurations::ConfigurationLoader::Load<Configurations::AdjustConfiguration>(
+                      Configurations::MonetizationConfigurationsPath::Adjust)
+                      .GameplayEventToken;
+    event.callbackParameters = e.parameters;
+    Bridge::OutsideSdks::Adjust().TrackEvent(event);
     AnalyticsJournal::Add(std::move(e));
 }
 

@@ -33,6 +33,21 @@ void AnalyticsManager::SendEvent(const std::string& name, const AnalyticsParamet
     }
 }
 
+void AnalyticsManager::SendParsedEvent(const std::string& name, const AnalyticsParameters& parameters) {
+    if (!initialized_) return;
+    AnalyticsParameters asText = parameters;
+    if (asText.is_object())
+        for (auto& [key, value] : asText.items())
+            if (value.is_object()) value = value.dump();
+    const IAnalyticsEventsService* firebase = firebase_.get();
+    for (IAnalyticsEventsService* n : EventsNetworks) {
+        if (parameters.is_null())
+            n->SendEvent(name);
+        else
+            n->SendEvent(name, n == firebase ? asText : parameters);
+    }
+}
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 void AnalyticsManager::SendAppMetricaEvent(const std::string& name,

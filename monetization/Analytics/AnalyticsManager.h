@@ -22,6 +22,9 @@ public:
     static void SendEvent(const std::string& name);
     // A null parameter value sends the event without parameters.
     static void SendEvent(const std::string& name, const AnalyticsParameters& parameters);
+    // Parameters parsed from JSON text: their object values are JSON values, not dictionaries, so
+    // Firebase takes each as a text parameter holding its JSON text, while the others get the nesting.
+    static void SendParsedEvent(const std::string& name, const AnalyticsParameters& parameters);
     [[deprecated("Use SendEvent instead")]] static void SendAppMetricaEvent(
         const std::string& name, const std::vector<std::string>& parameters);
     [[deprecated("Use SendEvent instead")]] static void SendAppMetricaEvent(const std::string& name,
