@@ -17,6 +17,7 @@
 #include "game/presentation/UiControler.h"
 #include "platform/headless/HeadlessFrontEnd.h"
 #include "platform/overlay/OverlaySurfaces.h"
+#include "platform/sdk/SimulatedSdks.h"
 #include "platform/sdk/review/StoreReviewStandIn.h"
 
 namespace {
@@ -250,6 +251,17 @@ bool Autoplayer::AnswerPrompts() {
     return true;
 }
 
+bool Autoplayer::AnswerConsent() {
+    Platform::OverlaySurfaces& overlay = Platform::OverlaySurfaces::Of(game_.GetRuntime());
+    for (const Platform::OverlaySurfaces::Panel& panel : overlay.Panels()) {
+        if (panel.content.kind != Platform::PanelKind::Consent) continue;
+        if (!overlay.PressButton(Platform::Sdk::SimulatedSdks::Instance().ump.ProfileAnswer())) break;
+        game_.Frames(kSettleFrames);
+        return true;
+    }
+    return false;
+}
+
 AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds) {
     AutoplayReport report;
     report.level = level;
@@ -267,7 +279,7 @@ AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds) {
     };
 
     while (Engine::Time::ScaledMicros() < end) {
-        if (AnswerPrompts()) continue;
+        if (AnswerConsent() || AnswerPrompts()) continue;
         Game::GameManager* manager = Game::GameManager::Instance().Get();
         Game::LevelManager* lm = manager ? manager->levelManager.Get() : nullptr;
         if (!lm) {

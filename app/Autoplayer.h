@@ -4,8 +4,9 @@
 // next (which objects are draggable now, a hold's done flag), and plays each object the way its type's
 // description says (tap, drag to its slot, hold until done, rub over its target, ...). It goes in the
 // way a player does: through the start panels (a privacy policy's accept button) and the level
-// selection, when they are shown. A rate-us prompt that opens in the middle of a level gets five stars,
-// and the store's review prompt that follows is submitted.
+// selection, when they are shown. The consent form gets the answer the simulation profile gives its
+// user. A rate-us prompt that opens in the middle of a level gets five stars, and the store's review
+// prompt that follows is submitted.
 
 #include <cstdint>
 #include <map>
@@ -51,6 +52,8 @@ private:
     bool PressStartButtons(int level);
     // Answers the rate-us panel and the store's review prompt; true when it pressed something.
     bool AnswerPrompts();
+    // Answers the consent platform's form as the profile's user does; true when it pressed something.
+    bool AnswerConsent();
     std::vector<Engine::Component*> Playable(Engine::SceneObject& group);
     void Play(Engine::Component& script);
     void DragTo(Engine::Vector2 from, Engine::Vector2 to, int frames);

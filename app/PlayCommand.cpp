@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kDefaultHeadlessSeconds = 10;
 
-int RunHeadless(const CommonOptions& options) {
+int RunHeadless(const CommonOptions& options, const PlayOptions& play) {
     std::string problem;
     Platform::HeadlessOptions ho;
     ho.assetRoots = options.AssetRoots(problem);
@@ -27,7 +27,7 @@ int RunHeadless(const CommonOptions& options) {
     }
     Platform::HeadlessFrontEnd game(ho);
     profile.ApplyTo(game.Device());
-    if (!game.Start()) return 1;
+    if (!game.Start(play.scene)) return 1;
     const double seconds = options.seconds >= 0 ? options.seconds : kDefaultHeadlessSeconds;
     game.Seconds(seconds);
     Engine::Log::Info("headless: {} frames, {:.2f} s of game time, scene '{}'", Engine::Time::FrameCount(),
@@ -68,7 +68,7 @@ int RunDesktop(const CommonOptions& options, const PlayOptions& play) {
         Engine::Log::Error("{}", problem);
         return 1;
     }
-    if (!game.Start()) return 1;
+    if (!game.Start(play.scene)) return 1;
     game.Run(options.seconds);
     return 0;
 }
@@ -77,5 +77,5 @@ int RunDesktop(const CommonOptions& options, const PlayOptions& play) {
 
 int RunPlay(const CommonOptions& options, const PlayOptions& play) {
     if (!options.ApplyLogFile()) return 1;
-    return play.headless ? RunHeadless(options) : RunDesktop(options, play);
+    return play.headless ? RunHeadless(options, play) : RunDesktop(options, play);
 }

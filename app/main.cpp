@@ -28,10 +28,12 @@ int main(int argc, char** argv) {
     PlayOptions playOptions;
     app.add_flag("--headless", playOptions.headless, "Run without a window, on a fixed time step");
     app.add_option("--font", playOptions.font, "TrueType font for text (default: DejaVu Sans)");
+    app.add_option("--scene", playOptions.scene, "The scene to start in (default: the first of the build)");
 
     CLI::App* play = app.add_subcommand("play", "Play the game in a window (the default)");
     play->add_flag("--headless", playOptions.headless, "Run without a window, on a fixed time step");
     play->add_option("--font", playOptions.font, "TrueType font for text (default: DejaVu Sans)");
+    play->add_option("--scene", playOptions.scene, "The scene to start in (default: the first of the build)");
     CommonOptions playCommon;
     playCommon.AddTo(*play);
 
@@ -53,7 +55,8 @@ int main(int argc, char** argv) {
     prefs->footer("Commands: list | get KEY | set KEY VALUE [--int|--float|--string] | delete KEY");
     prefs->prefix_command();
 
-    CLI::App* autoplay = app.add_subcommand("autoplay", "Play levels through the pointer, headless, and report");
+    CLI::App* autoplay =
+        app.add_subcommand("autoplay", "Play levels through the pointer, headless, and report");
     std::string levels;
     std::string report;
     autoplay->add_option("--levels", levels, "Levels to play: 1,2 or 1-25")->required();
@@ -61,7 +64,8 @@ int main(int argc, char** argv) {
     CommonOptions autoplayCommon;
     autoplayCommon.AddTo(*autoplay);
 
-    CLI::App* checkLevels = app.add_subcommand("check-levels", "Check the level templates and the level table");
+    CLI::App* checkLevels =
+        app.add_subcommand("check-levels", "Check the level templates and the level table");
     CommonOptions checkCommon;
     checkCommon.AddTo(*checkLevels);
 

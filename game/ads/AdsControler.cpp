@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "monetization/Services/Ads.h"
 
 namespace Game {
 
@@ -13,13 +14,27 @@ void AdsControler::Describe(Engine::TypeBuilder<AdsControler>& t) {
 }
 
 void AdsControler::Request(std::string what) {
-    Engine::Log::Info("[ads] requested: {} (the monetization layer is not built yet)", what);
+    Engine::Log::Info("[ads] requested: {}", what);
     requests_.push_back(std::move(what));
 }
 
-void AdsControler::ShowBanner() { Request("banner"); }
-void AdsControler::SHowMrec() { Request("mrec"); }
-void AdsControler::ShowInterstitial(const std::string& placement) { Request("interstitial " + placement); }
+using Monetization::Runtime::MonetizationServices;
+
+void AdsControler::ShowBanner() {
+    Request("banner");
+    MonetizationServices::Ads::HideMRec();
+    MonetizationServices::Ads::ShowBanner();
+}
+
+void AdsControler::SHowMrec() {
+    Request("mrec");
+    MonetizationServices::Ads::ShowMRec();
+}
+
+void AdsControler::ShowInterstitial(const std::string& placement) {
+    Request("interstitial " + placement);
+    MonetizationServices::Ads::ShowInterstitial(placement);
+}
 
 void AdsControler::OnStart() {
     Invoke("ShowBanner", 1);

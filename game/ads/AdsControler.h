@@ -1,7 +1,8 @@
 #pragma once
 // AdsControler: the game's requests for advertisements. Every request goes on to the monetization
-// layer, which decides about pacing, networks and consent. Until that layer is part of the program,
-// the requests are kept in a journal (and logged) so that nothing is lost silently.
+// layer's facade, which decides about pacing, networks and consent; the requests are also kept in a
+// journal (and logged) so tests and a person can see what the game asked for. On a scene object it
+// asks for the banner 1 s and 10 s after the scene starts.
 
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "monetization/Bridge/OutsideSdks.h"
+#include "monetization/Consent/Core/ConsentManager.h"
 #include "monetization/Logger/Message.h"
 #include "monetization/RemoteConfig/RemoteConfigManager.h"
 
@@ -64,6 +65,8 @@ void FirebaseAnalyticsNetwork::OnDependencies(int statusValue) {
     RemoteConfig::RemoteConfigManager::Initialize();
     isInitialized_ = true;
     Message::Log(Tag::Firebase, "Initialized");
+    // Consent propagated before Firebase was ready did not reach it.
+    Consent::ConsentManager::OnFirebaseInitialized();
 }
 
 void FirebaseAnalyticsNetwork::SendEvent(const std::string& name) {

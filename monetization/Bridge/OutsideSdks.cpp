@@ -68,6 +68,89 @@ public:
     }
 };
 
+// The advertising SDKs while none is installed: nothing loads, nothing is ever ready or shown.
+class MissingAdSdks final : public IAdMobSdk, public IAppLovinMaxSdk {
+public:
+    void SetRequestConfiguration(const AdMobRequestConfiguration&) override {}
+    void SetiOSAppPauseOnBackground(bool) override {}
+    void SetRaiseAdEventsOnMainThread(bool) override {}
+    void Initialize(std::function<void(const AdMobInitializationStatus&)>) override { NotAvailable("AdMob"); }
+    void LoadInterstitial(const std::string&, const AdMobAdRequest&, FullScreenLoaded) override {
+        NotAvailable("AdMob");
+    }
+    void LoadRewarded(const std::string&, const AdMobAdRequest&, FullScreenLoaded) override {
+        NotAvailable("AdMob");
+    }
+    void LoadAppOpen(const std::string&, const AdMobAdRequest&, FullScreenLoaded) override {
+        NotAvailable("AdMob");
+    }
+    std::shared_ptr<IAdMobBannerView> CreateBannerView(const std::string&, AdMobAdSizeKind,
+                                                       AdMobAdPosition) override {
+        NotAvailable("AdMob");
+        return nullptr;
+    }
+    int SubscribeAppState(AppStateHandler) override { return 0; }
+    void UnsubscribeAppState(int) override {}
+
+    void SetTestDeviceAdvertisingIdentifiers(const std::vector<std::string>&) override {}
+    int SubscribeSdkInitialized(std::function<void(const MaxSdkConfiguration&)>) override { return 0; }
+    void SetInvokeEventsOnMainThread(bool) override {}
+    void SetVerboseLogging(bool) override {}
+    void InitializeSdk() override { NotAvailable("AppLovin MAX"); }
+    void SetDoNotSell(bool) override {}
+    void SetHasUserConsent(bool) override {}
+    int Subscribe(MaxAdFormat, MaxAdEvents) override { return 0; }
+    void Unsubscribe(int) override {}
+    void Load(MaxAdFormat, const std::string&) override { NotAvailable("AppLovin MAX"); }
+    bool IsReady(MaxAdFormat, const std::string&) override { return false; }
+    void Show(MaxAdFormat, const std::string&, const std::string&, const std::string&) override {
+        NotAvailable("AppLovin MAX");
+    }
+    void CreateBanner(const std::string&, MaxAdViewPosition) override { NotAvailable("AppLovin MAX"); }
+    void SetBannerWidth(const std::string&, float) override {}
+    void SetBannerExtraParameter(const std::string&, const std::string&, const std::string&) override {}
+    void StartBannerAutoRefresh(const std::string&) override {}
+    void StopBannerAutoRefresh(const std::string&) override {}
+    void LoadBanner(const std::string&) override {}
+    void ShowBanner(const std::string&) override {}
+    void HideBanner(const std::string&) override {}
+    void CreateMRec(const std::string&, MaxAdViewPosition) override { NotAvailable("AppLovin MAX"); }
+    void CreateMRec(const std::string&, float, float) override { NotAvailable("AppLovin MAX"); }
+    void StartMRecAutoRefresh(const std::string&) override {}
+    void StopMRecAutoRefresh(const std::string&) override {}
+    void ShowMRec(const std::string&) override {}
+    void HideMRec(const std::string&) override {}
+    void DestroyMRec(const std::string&) override {}
+};
+
+// The consent platform while none is installed: an update never answers, so no form shows; the
+// preferences hold nothing.
+class MissingConsentPlatform final : public IUserMessagingPlatformSdk,
+                                     public IUserMessagingPlatformPreferences {
+public:
+    void RequestConsentInfoUpdate(const UmpRequestParameters&, UmpCompletion) override {
+        NotAvailable("User Messaging Platform");
+    }
+    bool CanRequestAds() const override { return false; }
+    void LoadAndShowConsentFormIfRequired(UmpCompletion) override { NotAvailable("User Messaging Platform"); }
+    void ShowPrivacyOptionsForm(UmpCompletion) override { NotAvailable("User Messaging Platform"); }
+    UmpPrivacyOptionsRequirementStatus PrivacyOptionsRequirementStatus() const override {
+        return UmpPrivacyOptionsRequirementStatus::Unknown;
+    }
+    std::string GetString(std::string_view, const std::string& def) const override { return def; }
+    int GetInt(std::string_view, int def) const override { return def; }
+};
+
+MissingConsentPlatform& MissingConsent() {
+    static MissingConsentPlatform missing;
+    return missing;
+}
+
+MissingAdSdks& MissingAds() {
+    static MissingAdSdks missing;
+    return missing;
+}
+
 MissingSdks& Missing() {
     static MissingSdks missing;
     return missing;
@@ -112,6 +195,19 @@ IAdjustSdk& OutsideSdks::Adjust() {
 }
 IAppMetricaSdk& OutsideSdks::AppMetrica() {
     return Or(installed_.appMetrica);
+}
+IAdMobSdk& OutsideSdks::AdMob() {
+    return installed_.adMob ? *installed_.adMob : static_cast<IAdMobSdk&>(MissingAds());
+}
+IUserMessagingPlatformSdk& OutsideSdks::Ump() {
+    return installed_.ump ? *installed_.ump : static_cast<IUserMessagingPlatformSdk&>(MissingConsent());
+}
+IUserMessagingPlatformPreferences& OutsideSdks::UmpPreferences() {
+    return installed_.umpPreferences ? *installed_.umpPreferences
+                                     : static_cast<IUserMessagingPlatformPreferences&>(MissingConsent());
+}
+IAppLovinMaxSdk& OutsideSdks::AppLovinMax() {
+    return installed_.appLovinMax ? *installed_.appLovinMax : static_cast<IAppLovinMaxSdk&>(MissingAds());
 }
 
 }  // namespace Monetization::Runtime::Bridge

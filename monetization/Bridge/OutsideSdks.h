@@ -4,9 +4,11 @@
 // left empty answers with an implementation that logs "not available on this platform" and does
 // nothing, so calls before installation never crash.
 
+#include "monetization/Bridge/IAdMobSdk.h"
 #include "monetization/Bridge/IAdjustSdk.h"
 #include "monetization/Bridge/IAndroidLogger.h"
 #include "monetization/Bridge/IAnrSupervisor.h"
+#include "monetization/Bridge/IAppLovinMaxSdk.h"
 #include "monetization/Bridge/IAppMetricaSdk.h"
 #include "monetization/Bridge/IDeviceInfo.h"
 #include "monetization/Bridge/IFirebaseAnalytics.h"
@@ -14,6 +16,8 @@
 #include "monetization/Bridge/IFirebaseRemoteConfig.h"
 #include "monetization/Bridge/IOutsideWorld.h"
 #include "monetization/Bridge/IToastService.h"
+#include "monetization/Bridge/IUserMessagingPlatformPreferences.h"
+#include "monetization/Bridge/IUserMessagingPlatformSdk.h"
 #include "monetization/Bridge/IWifiPicker.h"
 
 namespace Monetization::Runtime::Bridge {
@@ -31,6 +35,10 @@ struct OutsideSdkSlots {
     IFirebaseRemoteConfig* firebaseRemoteConfig = nullptr;
     IAdjustSdk* adjust = nullptr;
     IAppMetricaSdk* appMetrica = nullptr;
+    IAdMobSdk* adMob = nullptr;
+    IAppLovinMaxSdk* appLovinMax = nullptr;
+    IUserMessagingPlatformSdk* ump = nullptr;
+    IUserMessagingPlatformPreferences* umpPreferences = nullptr;
 };
 
 class OutsideSdks {
@@ -55,6 +63,10 @@ public:
     static IFirebaseRemoteConfig& FirebaseRemoteConfig();
     static IAdjustSdk& Adjust();
     static IAppMetricaSdk& AppMetrica();
+    static IAdMobSdk& AdMob();
+    static IAppLovinMaxSdk& AppLovinMax();
+    static IUserMessagingPlatformSdk& Ump();
+    static IUserMessagingPlatformPreferences& UmpPreferences();
 
 private:
     static inline Slots installed_;

@@ -52,7 +52,9 @@ void MonetizationInitializeOnLoad::BeginProcess() {
     Utilities::ThreadDispatcher::Dispatcher().Clear();
     Utilities::DelayedActionManager::Actions().Clear();
     Analytics::AnalyticsManager::Reset();
+    Ads::AdsManager::Reset();
     Consent::PrivacyPolicyPanel::ClearHandlers();
+    Consent::ConsentManager::Reset();
     Internet::InternetPanelManager::Reset();
     Bridge::OutsideSdks::World().ProcessStarted();
 }

@@ -1,11 +1,14 @@
 #include "platform/sdk/SimulatedSdks.h"
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/OverlayGui.h"
 #include "monetization/Bridge/OutsideSdks.h"
 
 namespace Platform::Sdk {
@@ -39,6 +42,10 @@ std::optional<std::string> ReadProfileText(const std::filesystem::path& file, st
         .firebaseRemoteConfig = &s.firebaseRemoteConfig,
         .adjust = &s.adjust,
         .appMetrica = &s.appMetrica,
+        .adMob = &s.adMob,
+        .appLovinMax = &s.appLovinMax,
+        .ump = &s.ump,
+        .umpPreferences = &s.ump,
     });
     Engine::StoreReview::SetFactory([] { return SimulatedSdks::Instance().storeReview.CreateClient(); });
     return Engine::FrameHooks::AtFrameStart([] { SimulatedSdks::Instance().Scheduler().FrameStart(); });
@@ -67,7 +74,25 @@ void SimulatedSdks::SetAdjustments(std::function<void(SimulationSettings&)> adju
     adjust_ = std::move(adjust);
 }
 
+void SimulatedSdks::ParkWorker() {
+    SdkScheduler& scheduler = Scheduler();
+    if (!scheduler.FreeRunning()) return;
+    // Nothing more is delivered; one handed-over callback makes all the worker did visible here.
+    scheduler.Reset();
+    scheduler.SetFreeRunning(false);
+    scheduler.Post(0, DeliveryThread::Worker, [] {});
+    scheduler.FrameStart();
+}
+
 void SimulatedSdks::ProcessStarted() {
+    // A free-running worker stops delivering when this game goes away, before the runtime it may
+    // look up: the runtime's overlay pass owns the guard and destroys it first.
+    if (Engine::Runtime* runtime = Engine::Runtime::CurrentOrNull()) {
+        struct ParkOnRuntimeEnd {
+            ~ParkOnRuntimeEnd() { SimulatedSdks::Instance().ParkWorker(); }
+        };
+        runtime->Overlay().AddHook([guard = std::make_shared<ParkOnRuntimeEnd>()](Engine::OverlayGui&) {});
+    }
     context_.scheduler.Reset();
     firebaseAnalytics.Reset();
     firebaseRemoteConfig.Reset();
@@ -76,6 +101,10 @@ void SimulatedSdks::ProcessStarted() {
     android.Reset();
     firebaseApp.calls.Clear();
     storeReview.Reset();
+    ump.Reset();
+    adMob.Reset();
+    appLovinMax.Reset();
+    adPresenter.Reset();
     SimulationSettings settings;
     std::string where;
     if (std::optional<std::string> text = ReadProfileText(profileFile_, where)) {

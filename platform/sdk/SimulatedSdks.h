@@ -10,12 +10,16 @@
 
 #include "monetization/Bridge/IOutsideWorld.h"
 #include "platform/sdk/adjust/AdjustStandIn.h"
+#include "platform/sdk/admob/AdMobStandIn.h"
 #include "platform/sdk/android/AndroidStandIns.h"
+#include "platform/sdk/applovin/AppLovinMaxStandIn.h"
 #include "platform/sdk/appmetrica/AppMetricaStandIn.h"
+#include "platform/sdk/core/AdPresenter.h"
 #include "platform/sdk/firebase/FirebaseAnalyticsStandIn.h"
 #include "platform/sdk/firebase/FirebaseAppStandIn.h"
 #include "platform/sdk/firebase/FirebaseRemoteConfigStandIn.h"
 #include "platform/sdk/review/StoreReviewStandIn.h"
+#include "platform/sdk/ump/UserMessagingPlatformStandIn.h"
 
 namespace Platform::Sdk {
 
@@ -42,9 +46,16 @@ public:
     AppMetricaStandIn appMetrica{context_};
     AndroidStandIns android{context_};
     StoreReviewStandIn storeReview{context_};
+    UserMessagingPlatformStandIn ump{context_};
+    // What the advertising SDKs put on the screen, shared by both.
+    AdPresenter adPresenter;
+    AdMobStandIn adMob{context_, adPresenter};
+    AppLovinMaxStandIn appLovinMax{context_, adPresenter};
 
 private:
     SimulatedSdks();
+    // A free-running worker stops and everything it delivered is visible to the main thread.
+    void ParkWorker();
     StandInContext context_;
     static inline std::filesystem::path profileFile_;
     static inline std::function<void(SimulationSettings&)> adjust_;

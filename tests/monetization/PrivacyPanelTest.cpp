@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+#include "monetization/Ads/Core/AdsManager.h"
 #include "monetization/Consent/Privacy/PrivacyPolicyPanel.h"
 #include "platform/sdk/PrivacyPanelDriver.h"
 #include "tests/monetization/LayerGame.h"
@@ -41,7 +43,8 @@ TEST(PrivacyPanel, TheLinkOpensThePolicyThroughTheDeviceAndPushesTheAppOpenWait)
     g.game->Frames(1);
     g.game->Tap(g.game->ScreenOf(*g.Find("PrivacyPolicyPanel/Panel/LinkButton")));
     EXPECT_EQ(g.game->Device().openedUrls, std::vector<std::string>{"https://example.com/privacy-policy"});
-    EXPECT_TRUE(log.Contains("[SDK] AdsManager.ExtendAppOpenTime asked"));
+    EXPECT_FLOAT_EQ(Monetization::Runtime::Ads::AdsManager::AppOpenTimer, Engine::Time::TimeSinceStart() + 10)
+        << "the app-open wait restarts";
 }
 
 TEST(DiagnosticsButton, EnoughPressesWithinItsLifeTurnTheLogSwitchOn) {

@@ -16,8 +16,8 @@ namespace {
 using Monetization::Runtime::Sdk::MonetizationComponent;
 using Monetization::Runtime::Sdk::MonetizationInitializeOnLoad;
 
-constexpr const char* kAdsAsked = "[SDK] AdsManager.Initialize asked";
-constexpr const char* kConsentAsked = "[Consent] ConsentManager.UMP.Initialize asked";
+constexpr const char* kAdsAsked = "[SDK] Initializing Ads";
+constexpr const char* kConsentAsked = "[Consent] GatherConsent";
 constexpr double kFrame = 0.01;
 
 bool AnalyticsStarted(LayerGame& g) {

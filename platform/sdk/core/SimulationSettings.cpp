@@ -22,7 +22,107 @@ std::string TextOf(const nlohmann::json& v) {
     return v.is_string() ? v.get<std::string>() : v.dump();
 }
 
+using AdFormatSimulation = SimulationSettings::AdFormatSimulation;
+using AdNetworkSimulation = SimulationSettings::AdNetworkSimulation;
+
+// One format of "sdk.admob" or "sdk.max"; `member` follows the key being read for the error message.
+void ReadAdFormatSimulation(const nlohmann::json& f, bool isMax, const std::string& path, std::string& member,
+                            AdFormatSimulation& out) {
+    auto key = [&](const char* name) {
+        member = path + "." + name;
+        return f.contains(name);
+    };
+    if (!f.is_object()) {
+        member = path;
+        throw std::invalid_argument("an object");
+    }
+    if (key("fill")) {
+        const nlohmann::json& fill = f["fill"];
+        out.fill.clear();
+        if (fill.is_string()) {
+            out.fill.push_back(fill.get<std::string>());
+        } else {
+            for (const nlohmann::json& e : fill)
+                out.fill.push_back(e.get<std::string>());
+        }
+        if (out.fill.empty())
+            throw std::invalid_argument("\"ad\", \"no-fill\", an error text or a list of them");
+    }
+    if (key("latency")) out.latency = f["latency"].get<double>();
+    if (key("show")) {
+        const std::string show = f["show"].get<std::string>();
+        const char* good = isMax ? "displayed" : "opened";
+        const char* bad = isMax ? "displayFailed" : "failedToShow";
+        if (show != good && show != bad)
+            throw std::invalid_argument(isMax ? "\"displayed\" or \"displayFailed\""
+                                              : "\"opened\" or \"failedToShow\"");
+        out.showFails = show == bad;
+    }
+    if (key("showError")) out.showError = f["showError"].get<std::string>();
+    const char* paidKey = isMax ? "revenue" : "paidMicros";
+    if (key(paidKey)) {
+        const nlohmann::json& v = f[paidKey];
+        out.paid = v.is_null() ? std::nullopt : std::optional<double>(v.get<double>());
+    }
+    if (isMax && key("networkName")) out.networkName = f["networkName"].get<std::string>();
+    if (key("watchSeconds")) out.watchSeconds = f["watchSeconds"].get<double>();
+    if (key("expirySeconds")) out.expirySeconds = f["expirySeconds"].get<double>();
+    if (key("refreshSeconds")) out.refreshSeconds = f["refreshSeconds"].get<double>();
+    if (key("reward")) {
+        const nlohmann::json& r = f["reward"];
+        const char* typeKey = isMax ? "label" : "type";
+        if (r.contains(typeKey)) out.rewardType = r[typeKey].get<std::string>();
+        if (r.contains("amount")) out.rewardAmount = r["amount"].get<int>();
+    }
+}
+
+void ReadAdNetworkSimulation(const nlohmann::json& n, bool isMax, std::string& member,
+                             AdNetworkSimulation& out) {
+    const std::string path = isMax ? "sdk.max" : "sdk.admob";
+    member = path;
+    if (!n.is_object()) throw std::invalid_argument("an object");
+    auto key = [&](const char* name) {
+        member = path + "." + name;
+        return n.contains(name);
+    };
+    if (key("initializes")) out.initializes = n["initializes"].get<bool>();
+    if (key("initLatency")) out.initLatency = n["initLatency"].get<double>();
+    if (isMax && key("initSuccess")) out.initSuccess = n["initSuccess"].get<bool>();
+    if (isMax && key("countryCode")) out.countryCode = n["countryCode"].get<std::string>();
+    const std::pair<const char*, AdFormatSimulation*> formats[] = {{"interstitial", &out.interstitial},
+                                                                   {"rewarded", &out.rewarded},
+                                                                   {"appOpen", &out.appOpen},
+                                                                   {"banner", &out.banner},
+                                                                   {"mrec", &out.mrec}};
+    for (const auto& [name, format] : formats)
+        if (n.contains(name)) ReadAdFormatSimulation(n[name], isMax, path + "." + name, member, *format);
+}
+
 }  // namespace
+
+SimulationSettings::AdNetworkSimulation SimulationSettings::DefaultAdMob() {
+    AdNetworkSimulation n;
+    n.initLatency = 0.5;
+    for (AdFormatSimulation* f : {&n.interstitial, &n.rewarded, &n.appOpen, &n.banner, &n.mrec}) {
+        f->paid = 1500;
+        f->networkName = "Admob";
+    }
+    n.rewarded.watchSeconds = 15;
+    // An app-open advertisement can be left at once.
+    n.appOpen.watchSeconds = 0;
+    return n;
+}
+
+SimulationSettings::AdNetworkSimulation SimulationSettings::DefaultMax() {
+    AdNetworkSimulation n;
+    n.initLatency = 0.8;
+    for (AdFormatSimulation* f : {&n.interstitial, &n.rewarded, &n.appOpen, &n.banner, &n.mrec})
+        f->paid = 0.0025;
+    n.rewarded.watchSeconds = 15;
+    // An app-open advertisement can be left at once.
+    n.appOpen.watchSeconds = 0;
+    return n;
+}
 
 bool SimulationSettings::Read(std::string_view profileText, std::string& problem) {
     nlohmann::json profile;
@@ -128,6 +228,9 @@ bool SimulationSettings::Read(std::string_view profileText, std::string& problem
             member = "sdk.android.advertisingId";
             if (d.contains("advertisingId")) advertisingId = d["advertisingId"].get<std::string>();
         }
+        if (sdk.contains("admob")) ReadAdNetworkSimulation(sdk["admob"], false, member, admob);
+        if (sdk.contains("max")) ReadAdNetworkSimulation(sdk["max"], true, member, max);
+        if (sdk.contains("ump")) ump.Read(sdk["ump"], member);
     } catch (const std::exception& e) {
         problem = "'" + member + "' must be " + e.what();
         return false;

@@ -16,18 +16,39 @@
 //     "review": { "requestLatency": 0.3, "requestError": "NoError",     the store's in-app review
 //                 "launchLatency": 0.2, "launchError": "NoError" },     errors: PlayStoreNotFound, ...
 //     "android": { "hasActivity": true, "advertisingId": "...", "toastFails": false,
-//                  "wifiPickerFails": false, "anrSupervisorMissing": false }
+//                  "wifiPickerFails": false, "anrSupervisorMissing": false },
+//     "admob": {                             Google Mobile Ads
+//       "initializes": true, "initLatency": 0.5,          false: the SDK never reports ready
+//       "interstitial": { "fill": "ad", "latency": 1.0,   fill: "ad", "no-fill" or an error text, or
+//                         "show": "opened",               a list used one entry per load (the last
+//                         "showError": "...",             repeats); show: "opened" or "failedToShow"
+//                         "paidMicros": 1500,             null: paid events carry no value
+//                         "watchSeconds": 5, "expirySeconds": 3600 },   0: never expires
+//       "rewarded": { ..., "reward": {"type": "coins", "amount": 10} },
+//       "appOpen": { ... }, "banner": { "fill", "latency", "paidMicros", "refreshSeconds": 30 }
+//     },
+//     "max": {                               AppLovin MAX
+//       "initializes": true, "initLatency": 0.8, "initSuccess": true, "countryCode": "US",
+//       "interstitial": { "fill", "latency", "show": "displayed" or "displayFailed", "showError",
+//                         "revenue": 0.0025 (null: no revenue event), "networkName": "AppLovin",
+//                         "watchSeconds", "expirySeconds" },
+//       "rewarded": { ..., "reward": {"label": "coins", "amount": 10} }, "appOpen": { ... },
+//       "banner": { "fill", "latency", "revenue", "networkName", "refreshSeconds" }, "mrec": { ... }
+//     },
+//     "ump": { "region": "EEA", "answer": "Consent", ... }    the consent platform (UmpSimulation.h)
 //   }
 
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/device/StoreReview.h"
 #include "monetization/Bridge/FirebaseTypes.h"
 #include "monetization/Bridge/IAdjustSdk.h"
 #include "platform/sdk/core/SdkScheduler.h"
+#include "platform/sdk/ump/UmpSimulation.h"
 
 namespace Platform::Sdk {
 
@@ -59,6 +80,46 @@ struct SimulationSettings {
     bool toastFails = false;
     bool wifiPickerFails = false;
     bool anrSupervisorMissing = false;
+
+    // One advertisement format of a simulated ad network.
+    struct AdFormatSimulation {
+        // Consumed one entry per load, the last one repeating: "ad", "no-fill", or an error's text.
+        std::vector<std::string> fill = {"ad"};
+        double latency = 1.0;
+        bool showFails = false;
+        std::string showError = "The ad could not be shown";
+        // AdMob: the paid value in micros; MAX: the revenue in USD. None: AdMob's paid events carry no
+        // value and MAX raises no revenue event.
+        std::optional<double> paid;
+        std::string networkName = "AppLovin";
+        // Full-screen: the countdown before the close button (and, when rewarded, the reward).
+        double watchSeconds = 5;
+        // Full-screen: a loaded advertisement can no longer be shown after this long (0: never).
+        double expirySeconds = 0;
+        // Banners and MRecs: the automatic refresh while shown (0: none).
+        double refreshSeconds = 30;
+        std::string rewardType = "coins";
+        int rewardAmount = 10;
+    };
+    struct AdNetworkSimulation {
+        bool initializes = true;
+        double initLatency = 0.5;
+        // MAX only: the configuration's success flag and country code.
+        bool initSuccess = true;
+        std::string countryCode = "US";
+        AdFormatSimulation interstitial;
+        AdFormatSimulation rewarded;
+        AdFormatSimulation appOpen;
+        AdFormatSimulation banner;
+        AdFormatSimulation mrec;
+    };
+    static AdNetworkSimulation DefaultAdMob();
+    static AdNetworkSimulation DefaultMax();
+    AdNetworkSimulation admob = DefaultAdMob();
+    AdNetworkSimulation max = DefaultMax();
+
+    // The consent platform: region, form, the user's answer, errors (platform/sdk/ump/UmpSimulation.h).
+    UmpSimulation ump;
 
     // Reads the "sdk" member of a profile's text; false with a message naming the member on a bad
     // value (the settings then keep what was read before the mistake).

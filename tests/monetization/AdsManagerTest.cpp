@@ -1,0 +1,254 @@
+// The ads manager through its real networks and the SDK stand-ins on the fixed-step clock: interstitial
+// pacing, which network serves, rewarded callbacks, app-open on return and on load, and the memory
+// rule that keeps AppLovin MAX off small devices.
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/device/Application.h"
+#include "tests/monetization/AdsLayerGame.h"
+#include "tests/support/LogCapture.h"
+
+namespace Testing {
+namespace {
+
+using Ads = Monetization::Runtime::Ads::AdsManager;
+
+float GameNow() {
+    return Engine::Time::TimeSinceStart();
+}
+
+void ReturnFromBackground(AdsLayerGame& g) {
+    g.game->GetRuntime().SetPaused(true);
+    g.game->Frames(1);
+    g.game->GetRuntime().SetPaused(false);
+    g.game->Frames(1);
+}
+
+TEST(AdsPacing, NoInterstitialBeforeTheDelayAndEveryShowRestartsTheWait) {
+    LogCapture log;
+    AdsLayerGame g;
+    ASSERT_GE(g.RunUntil([&] { return log.Contains("[SDK] Initializing Ads"); }, 3), 0);
+    EXPECT_FLOAT_EQ(Ads::InterstitialTimer, GameNow() + 5) << "the wait starts when the ads start";
+    ASSERT_TRUE(g.RunUntilBothReady()) << "both networks start and load";
+    EXPECT_FALSE(Ads::HasInterstitial()) << "loaded, but inside the delay";
+    Ads::ShowInterstitial("LevelComplete");
+    EXPECT_EQ(g.FullScreenTitle(), "") << "no interstitial inside the delay";
+
+    ASSERT_GE(g.RunUntil([] { return GameNow() > Ads::InterstitialTimer; }, 6), 0);
+    EXPECT_TRUE(Ads::HasInterstitial()) << "the delay has passed";
+    Ads::ShowInterstitial("LevelComplete");
+    const float shownAt = GameNow();
+    EXPECT_EQ(g.FullScreenTitle(), "Test Ad: MAX Interstitial");
+    EXPECT_FLOAT_EQ(Ads::InterstitialTimer, shownAt + 5) << "a show restarts the wait";
+    EXPECT_FLOAT_EQ(Ads::AppOpenTimer, shownAt + 10) << "and the app-open wait";
+
+    g.game->Frames(1);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0) << "the advertisement covers the game";
+    EXPECT_TRUE(Engine::AudioSystem::IsPaused());
+    EXPECT_FALSE(Engine::Application::IsFocused());
+    EXPECT_FALSE(g.PressClose()) << "the close button waits for the countdown";
+    ASSERT_GE(g.RunUntil([&] { return g.PressClose(); }, 6), 0);
+    EXPECT_FLOAT_EQ(GameNow(), shownAt) << "game time stood still under the advertisement";
+    g.game->Frames(2);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1) << "closed: the game runs again";
+    EXPECT_FALSE(Engine::AudioSystem::IsPaused());
+    EXPECT_TRUE(Engine::Application::IsFocused());
+    EXPECT_FALSE(Ads::HasInterstitial()) << "the next interstitial waits a full delay";
+    g.RunSeconds(5.1);
+    EXPECT_TRUE(Ads::HasInterstitial()) << "reloaded after closing, and the delay has passed";
+
+    int rewards = 0;
+    Ads::ShowRewarded("ExtraTime", [&] { ++rewards; });
+    EXPECT_FLOAT_EQ(Ads::InterstitialTimer, GameNow() + 5) << "a rewarded show restarts the wait too";
+    EXPECT_FALSE(Ads::HasInterstitial());
+    EXPECT_TRUE(g.PressClose()) << "a rewarded advertisement can be left at once";
+}
+
+TEST(AdsNetworkChoice, MaxServesFirstAndAdmobFillsInWhenMaxHasNoAd) {
+    struct Case {
+        const char* maxFill;
+        const char* wantTitle;
+        const char* wantEvent;
+    };
+    for (const Case& c :
+         {Case{"ad", "Test Ad: MAX Interstitial", R"({"FirstInterstitialNetworkIndex":"0"})"},
+          Case{"no-fill", "Test Ad: AdMob Interstitial", R"({"FirstInterstitialNetworkIndex":"1"})"}}) {
+        AdsLayerGame g(
+            {.world = [&](Platform::Sdk::SimulationSettings& s) { s.max.interstitial.fill = {c.maxFill}; },
+             .nextInterstitialDelay = 3});
+        auto admobReady = [&] {
+            return g.Initialized(0) && g.Initialized(1) &&
+                   g.UnitOf<Monetization::Runtime::Ads::IntersitialAdUnit>(1)->HasInterstitial(false) &&
+                   GameNow() > Ads::InterstitialTimer;
+        };
+        ASSERT_GE(g.RunUntil(admobReady, 8), 0) << c.maxFill;
+        Ads::ShowInterstitial("LevelComplete");
+        EXPECT_EQ(g.FullScreenTitle(), c.wantTitle) << "MAX fill " << c.maxFill;
+        EXPECT_EQ(g.Sdks().appMetrica.calls.Count(std::string("reportEvent Extras ") + c.wantEvent), 1u)
+            << "MAX fill " << c.maxFill << ": the first interstitial names its network";
+        ASSERT_GE(g.RunUntil([&] { return g.PressClose(); }, 6), 0) << c.maxFill;
+        ASSERT_GE(g.RunUntil([&] { return Ads::HasInterstitial(); }, 8), 0) << c.maxFill;
+        Ads::ShowInterstitial("LevelComplete");
+        EXPECT_EQ(g.FullScreenTitle(), c.wantTitle) << "MAX fill " << c.maxFill << ": the second one";
+        EXPECT_EQ(g.Sdks().appMetrica.calls.Count("reportEvent Extras"), 1u)
+            << "MAX fill " << c.maxFill << ": the event is sent once per process";
+    }
+}
+
+TEST(AdsRewarded, TheRewardArrivesOnTheMainThreadOnlyWhenTheNetworkReportsItEarned) {
+    struct Case {
+        const char* name;
+        bool maxFills;
+        bool showFails;
+        bool watch;
+        const char* wantTitle;
+        int wantRewards;
+    };
+    const Case cases[] = {
+        {"MAX watched", true, false, true, "Test Ad: MAX Rewarded", 1},
+        {"MAX closed early", true, false, false, "Test Ad: MAX Rewarded", 0},
+        {"MAX fails to show", true, true, true, "", 0},
+        {"AdMob watched", false, false, true, "Test Ad: AdMob Rewarded", 1},
+        {"AdMob closed early", false, false, false, "Test Ad: AdMob Rewarded", 0},
+        {"AdMob fails to show", false, true, true, "", 0},
+    };
+    for (const Case& c : cases) {
+        AdsLayerGame g({.world = [&](Platform::Sdk::SimulationSettings& s) {
+            if (!c.maxFills) s.max.rewarded.fill = {"no-fill"};
+            s.max.rewarded.showFails = s.admob.rewarded.showFails = c.showFails;
+            s.max.rewarded.watchSeconds = s.admob.rewarded.watchSeconds = 2;
+        }});
+        const size_t network = c.maxFills ? 0 : 1;
+        ASSERT_GE(
+            g.RunUntil(
+                [&] {
+                    return g.Initialized(network) &&
+                           g.UnitOf<Monetization::Runtime::Ads::RewardedAdUnit>(network)->HasRewarded(false);
+                },
+                6),
+            0)
+            << c.name;
+        int rewards = 0;
+        bool onMain = true;
+        const std::thread::id main = std::this_thread::get_id();
+        Ads::ShowRewarded("SkipLevel", [&] {
+            ++rewards;
+            onMain = onMain && std::this_thread::get_id() == main;
+        });
+        EXPECT_EQ(g.FullScreenTitle(), c.wantTitle) << c.name;
+        g.RunSeconds(c.watch ? 1.9 : 0.5);
+        EXPECT_EQ(rewards, 0) << c.name << ": nothing before the end of the countdown";
+        if (!c.watch) {
+            EXPECT_TRUE(g.PressClose()) << c.name;
+        }
+        g.RunSeconds(0.3);
+        EXPECT_EQ(rewards, c.wantRewards) << c.name;
+        EXPECT_TRUE(onMain) << c.name;
+        if (c.watch && !c.showFails) {
+            EXPECT_TRUE(g.PressClose()) << c.name;
+        }
+        g.RunSeconds(0.3);
+        EXPECT_EQ(rewards, c.wantRewards) << c.name << ": closing gives nothing more";
+        EXPECT_EQ(g.FullScreenTitle(), "") << c.name;
+    }
+}
+
+TEST(AdsRewarded, WithoutAConnectionOrAnAdTheGameHearsWhy) {
+    struct Case {
+        bool online;
+        bool filled;
+        const char* wantToast;
+    };
+    for (const Case& c : {Case{false, true, "Sorry, No Internet Connection! (long)"},
+                          Case{true, false, "Video Ad not Available! (short)"}}) {
+        AdsLayerGame g({.world = [&](Platform::Sdk::SimulationSettings& s) {
+            if (!c.filled) s.max.rewarded.fill = s.admob.rewarded.fill = {"no-fill"};
+        }});
+        ASSERT_GE(g.RunUntil([&] { return g.Initialized(0) && g.Initialized(1); }, 4), 0);
+        g.RunSeconds(1.5);
+        g.SetOnline(c.online);
+        int rewards = 0;
+        Ads::ShowRewarded("ExtraTime", [&] { ++rewards; });
+        EXPECT_TRUE(g.Sdks().android.toasts.Contains(c.wantToast)) << c.wantToast;
+        EXPECT_EQ(g.FullScreenTitle(), "") << c.wantToast;
+        EXPECT_EQ(rewards, 0) << c.wantToast;
+    }
+}
+
+TEST(AdsAppOpen, ReturningToTheForegroundShowsOneOnlyWhenItsTimerAllows) {
+    LogCapture log;
+    AdsLayerGame g;
+    ASSERT_TRUE(g.RunUntilBothReady());
+    g.RunSeconds(0.5);
+    ASSERT_LT(GameNow(), Ads::AppOpenTimer);
+    ReturnFromBackground(g);
+    EXPECT_EQ(g.FullScreenTitle(), "") << "inside the first 10 s of game time";
+    EXPECT_TRUE(log.Contains("isReady: False"));
+
+    ASSERT_GE(g.RunUntil([] { return GameNow() > Ads::AppOpenTimer; }, 10), 0);
+    ReturnFromBackground(g);
+    EXPECT_EQ(g.FullScreenTitle(), "Test Ad: MAX App Open");
+    EXPECT_TRUE(g.Sdks().appLovinMax.calls.Contains("show app-open 0a1b2c3d4e5f6003 placement on_app_pause"));
+    EXPECT_TRUE(g.PressClose());
+    g.game->Frames(2);
+    log.Clear();
+    ReturnFromBackground(g);
+    EXPECT_EQ(g.FullScreenTitle(), "") << "a second return right after the first shows nothing";
+    EXPECT_TRUE(log.Contains("[SDK] AppOpen Left: 9.9")) << "the log says how long is left";
+}
+
+TEST(AdsAppOpen, TheFirstLoadedOneShowsAtStartOnlyOnLaterSessionsWithAConsentAnswer) {
+    struct Case {
+        int earlierSessions;
+        bool hasUserConsent;
+        bool wantShown;
+    };
+    for (const Case& c : {Case{0, true, false}, Case{1, false, false}, Case{1, true, true}}) {
+        LogCapture log;
+        AdsLayerGame g({.earlierSessions = c.earlierSessions, .hasUserConsent = c.hasUserConsent});
+        g.RunUntil([&] { return !g.FullScreenTitle().empty(); }, 4);
+        EXPECT_EQ(log.Contains("Appopen Showed: on_first_load"), c.wantShown)
+            << "session " << c.earlierSessions + 1 << ", consent answer " << c.hasUserConsent;
+        EXPECT_EQ(g.FullScreenTitle().find("App Open") != std::string::npos, c.wantShown)
+            << "session " << c.earlierSessions + 1 << ", consent answer " << c.hasUserConsent;
+        if (!c.wantShown) continue;
+        EXPECT_GT(Ads::AppOpenTimer, GameNow() + 9) << "a show on load restarts the app-open wait";
+        g.PressClose();
+        g.RunSeconds(3);
+        EXPECT_EQ(g.FullScreenTitle(), "") << "only the first load is shown";
+    }
+}
+
+TEST(AdsMemoryRule, SmallDevicesWithTheRemoteSwitchOnStartOnlyAdmob) {
+    struct Case {
+        int memory;
+        bool disableMax;
+        bool wantMax;
+    };
+    for (const Case& c : {Case{2048, true, false}, Case{2049, true, true}, Case{1024, false, true}}) {
+        LogCapture log;
+        AdsLayerGame g({.files = {{"Configurations/DefaultRemoteSettings.json",
+                                   std::string(R"({"NextInterstitialDelay": 5, "DisableMaxOn2GBDevices": )") +
+                                       (c.disableMax ? "true" : "false") + "}"}},
+                        .memoryMegabytes = c.memory});
+        g.RunUntil([&] { return g.Initialized(1); }, 4);
+        g.RunSeconds(2);
+        EXPECT_EQ(g.Initialized(0), c.wantMax) << c.memory << " MB, switch " << c.disableMax;
+        EXPECT_TRUE(g.Initialized(1)) << c.memory << " MB: AdMob serves either way";
+        EXPECT_EQ(g.Sdks().appMetrica.calls.Contains(
+                      R"(reportEvent Monetization {"Applovin":{"Initialized":true,"CountryFound":true}})"),
+                  c.wantMax)
+            << c.memory << " MB, switch " << c.disableMax;
+        EXPECT_EQ(
+            log.Contains("[Applovin] Failed to initialize MAX because 2GB devices are disabled via remote "
+                         "config!"),
+            !c.wantMax)
+            << c.memory << " MB, switch " << c.disableMax;
+    }
+}
+
+}  // namespace
+}  // namespace Testing
