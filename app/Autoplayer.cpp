@@ -18,6 +18,7 @@
 #include "platform/headless/HeadlessFrontEnd.h"
 #include "platform/overlay/OverlaySurfaces.h"
 #include "platform/sdk/SimulatedSdks.h"
+#include "platform/sdk/core/AdPresenter.h"
 #include "platform/sdk/review/StoreReviewStandIn.h"
 
 namespace {
@@ -262,6 +263,22 @@ bool Autoplayer::AnswerConsent() {
     return false;
 }
 
+bool Autoplayer::AnswerAds() {
+    Platform::OverlaySurfaces& overlay = Platform::OverlaySurfaces::Of(game_.GetRuntime());
+    for (const Platform::OverlaySurfaces::Panel& panel : overlay.Panels()) {
+        if (panel.content.kind != Platform::PanelKind::FullScreen) continue;
+        // A player watches the advertisement to its end, then closes it.
+        if (panel.countdownMicros > 0) {
+            game_.Frames(1);
+            return true;
+        }
+        if (!overlay.PressButton(Platform::Sdk::AdPresenter::CloseLabel)) break;
+        game_.Frames(kSettleFrames);
+        return true;
+    }
+    return false;
+}
+
 AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds) {
     AutoplayReport report;
     report.level = level;
@@ -279,7 +296,7 @@ AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds) {
     };
 
     while (Engine::Time::ScaledMicros() < end) {
-        if (AnswerConsent() || AnswerPrompts()) continue;
+        if (AnswerConsent() || AnswerAds() || AnswerPrompts()) continue;
         Game::GameManager* manager = Game::GameManager::Instance().Get();
         Game::LevelManager* lm = manager ? manager->levelManager.Get() : nullptr;
         if (!lm) {

@@ -5,8 +5,8 @@
 // description says (tap, drag to its slot, hold until done, rub over its target, ...). It goes in the
 // way a player does: through the start panels (a privacy policy's accept button) and the level
 // selection, when they are shown. The consent form gets the answer the simulation profile gives its
-// user. A rate-us prompt that opens in the middle of a level gets five stars, and the store's review
-// prompt that follows is submitted.
+// user; a full-screen advertisement is watched to its end and closed. A rate-us prompt that opens in
+// the middle of a level gets five stars, and the store's review prompt that follows is submitted.
 
 #include <cstdint>
 #include <map>
@@ -54,6 +54,8 @@ private:
     bool AnswerPrompts();
     // Answers the consent platform's form as the profile's user does; true when it pressed something.
     bool AnswerConsent();
+    // Watches a full-screen advertisement to its end and closes it; true while one is on screen.
+    bool AnswerAds();
     std::vector<Engine::Component*> Playable(Engine::SceneObject& group);
     void Play(Engine::Component& script);
     void DragTo(Engine::Vector2 from, Engine::Vector2 to, int frames);

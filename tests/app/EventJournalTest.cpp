@@ -1,6 +1,6 @@
 // The analytics events a player's session produces, as the outside services receive them: autoplaying
-// level 1 from a first launch must give the reference journal, line for line. Times and values that
-// depend on the clock are masked. After a deliberate change, regenerate the reference with
+// level 1, and level 2, each from a first launch, must give its reference journal, line for line. Times and
+// values that depend on the clock are masked. After a deliberate change, regenerate the reference with
 // COOKING_UPDATE_REFERENCES=1 and review its diff.
 
 #include <cstdlib>
@@ -54,22 +54,26 @@ std::vector<std::string> MaskedLines(const std::filesystem::path& file) {
     return out;
 }
 
-TEST(EventJournal, AutoplayOfLevel1MatchesTheReference) {
+class EventJournal : public testing::TestWithParam<int> {};
+
+TEST_P(EventJournal, AutoplayOfALevelMatchesTheReference) {
+    const int level = GetParam();
     Testing::TempDirectory data;
     {
         Engine::Settings preset(data.Path());
-        preset.SetInt(Game::GameConstants::Level, 1);
-        preset.SetInt(Game::GameConstants::VisibleLevel, 1);
+        preset.SetInt(Game::GameConstants::Level, level);
+        preset.SetInt(Game::GameConstants::VisibleLevel, level);
         preset.Save();
     }
     Engine::Log::SetStderrEnabled(false);
-    const AutoplayReport r = AutoplayLevel({Testing::TestGame::SourceDir() / "assets"}, 1, data.Path(), 600);
+    const AutoplayReport r =
+        AutoplayLevel({Testing::TestGame::SourceDir() / "assets"}, level, data.Path(), 600);
     Engine::Log::SetStderrEnabled(true);
     ASSERT_TRUE(r.completed) << r.ToJson();
 
     const std::vector<std::string> got = MaskedLines(data.Path() / Platform::Sdk::EventsFile::FileName);
     const std::filesystem::path reference =
-        Testing::TestGame::TestData() / "Reference" / "Level1Events.jsonl";
+        Testing::TestGame::TestData() / "Reference" / ("Level" + std::to_string(level) + "Events.jsonl");
     if (std::getenv("COOKING_UPDATE_REFERENCES")) {
         std::ofstream out(reference);
         for (const std::string& line : got)
@@ -83,8 +87,10 @@ TEST(EventJournal, AutoplayOfLevel1MatchesTheReference) {
     for (size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
         const std::string g = i < got.size() ? got[i] : "(nothing)";
         const std::string w = i < want.size() ? want[i] : "(nothing)";
-        ASSERT_EQ(g, w) << "line " << i + 1 << " of the journal";
+        ASSERT_EQ(g, w) << "line " << i + 1 << " of the journal of level " << level;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstTwoLevels, EventJournal, testing::Values(1, 2));
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "game/core/LevelManager.h"
 #include "game/presentation/LoadingSplash.h"
 #include "monetization/RemoteConfig/RemoteConfigManager.h"
+#include "platform/overlay/OverlaySurfaces.h"
+#include "platform/sdk/core/AdPresenter.h"
 #include "tests/support/TestGame.h"
 
 namespace Testing {
@@ -31,11 +33,20 @@ inline void ResetGameState() {
 
 class PlayScene {
 public:
-    // Settings are written before the scene starts, like `cooking-game prefs set` would.
-    explicit PlayScene(std::vector<std::pair<std::string, int>> settings = {}, bool fromSplash = false) {
+    // Settings are written before the scene starts, like `cooking-game prefs set` would. With `withAds`
+    // the monetization layer starts too, as on a later launch in its first session (the privacy policy
+    // accepted, so no panel; no app-open advertisement on load), its ads paced 2 s apart.
+    explicit PlayScene(std::vector<std::pair<std::string, int>> settings = {}, bool fromSplash = false,
+                       bool withAds = false)
+        : game(Options(withAds)) {
         ResetGameState();
         Game::LoadingSplash::isFromSplash = fromSplash;
-        for (const auto& [key, value] : settings) game.Settings().SetInt(key, value);
+        if (withAds) {
+            game.Settings().SetInt("ZelPrefs_PrivacyPolicy", 1);
+            game.Settings().SetInt("ZelPrefs_SessionCount", 0);
+        }
+        for (const auto& [key, value] : settings)
+            game.Settings().SetInt(key, value);
         started = game.Start("GamePlay");
         game.Frames(2);
     }
@@ -61,8 +72,37 @@ public:
         game.Seconds(5);
     }
 
-    TestGame game{TestGameOptions{.overlay = TestGame::TestData() / "GameCore"}};
+    Platform::OverlaySurfaces& Overlay() { return Platform::OverlaySurfaces::Of(game.GetRuntime()); }
+    // The full-screen advertisement on top, or null.
+    const Platform::OverlaySurfaces::Panel* FullScreenAd() {
+        for (size_t i = Overlay().Panels().size(); i-- > 0;)
+            if (Overlay().Panels()[i].content.kind == Platform::PanelKind::FullScreen)
+                return &Overlay().Panels()[i];
+        return nullptr;
+    }
+    // Waits (at most 5 s) for a full-screen advertisement; then closes it at once, or after watching
+    // its countdown to the end. False when none came.
+    bool WatchAd(bool toTheEnd = true) {
+        for (int frame = 0; frame < 500 && !FullScreenAd(); ++frame)
+            game.Frames(1);
+        if (!FullScreenAd()) return false;
+        while (toTheEnd && FullScreenAd() && FullScreenAd()->countdownMicros > 0)
+            game.Frames(1);
+        const bool closed = Overlay().PressButton(Platform::Sdk::AdPresenter::CloseLabel);
+        game.Seconds(0.2);  // the closing callbacks come through the dispatcher
+        return closed;
+    }
+
+    TestGame game;
     bool started = false;
+
+private:
+    static TestGameOptions Options(bool withAds) {
+        TestGameOptions o;
+        o.overlay = TestGame::TestData() / "GameCore";
+        if (withAds) o.moreOverlays = {TestGame::TestData() / "AdsInPlay"};
+        return o;
+    }
 };
 
 }  // namespace Testing

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/headless/HeadlessFrontEnd.h"
 #include "tests/support/TempDirectory.h"
@@ -20,6 +21,8 @@ namespace Testing {
 struct TestGameOptions {
     // Searched before tests/data and assets/.
     std::filesystem::path overlay;
+    // Searched after `overlay`, in order, before tests/data.
+    std::vector<std::filesystem::path> moreOverlays = {};
     double frameSeconds = 0.01;
     uint64_t seed = 1;
     bool persistentSettings = true;

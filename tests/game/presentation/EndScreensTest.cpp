@@ -18,10 +18,10 @@ namespace {
 using namespace Game::GameConstants;
 
 struct TimedOut : Testing::PlayScene {
-    TimedOut()
-        : Testing::PlayScene({{Game::GameConstants::Level, 1},
-                              {Game::GameConstants::VisibleLevel, 1},
-                              {"Level_1_Stars", 2}}) {
+    explicit TimedOut(bool withAds = false)
+        : Testing::PlayScene(
+              {{Game::GameConstants::Level, 1}, {Game::GameConstants::VisibleLevel, 1}, {"Level_1_Stars", 2}},
+              false, withAds) {
         timer = Find("LevelTimer")->GetComponent<Game::TimeManager>();
         game.Seconds(61);  // the test level has a minute
     }
@@ -60,11 +60,11 @@ TEST(LevelTimer, DecliningTheOfferFailsTheLevelWithNoStars) {
 }
 
 TEST(LevelTimer, TakingExtraTimeCostsAStarAndTheDialogRestartsTheCountdown) {
-    TimedOut s;
+    TimedOut s(true);
     s.game.Seconds(0.5);
     s.game.Tap(s.ScreenOf("Canvas/ExtraTimeHolder/ExtraTimePanel/ExtraTimeBtn"));
-    EXPECT_NEAR(s.timer->GetRemainingTime(), 60, 0.02f)
-        << "a minute, counting again from the frame of the tap";
+    ASSERT_TRUE(s.WatchAd()) << "the extra time is a rewarded advertisement's reward";
+    EXPECT_NEAR(s.timer->GetRemainingTime(), 60, 0.25f) << "a minute, counting again from the reward";
     EXPECT_EQ(Game::ServiceLocator::Services().StarsSystem().CurrentStars(), 2) << "3 less one";
     EXPECT_EQ(s.Setting("Level_1_Stars"), 2) << "stored at once";
     EXPECT_TRUE(s.timer->isRunning) << "closing the dialog starts the countdown";
