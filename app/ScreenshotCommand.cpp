@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "app/Autoplayer.h"
 #include "app/SimulationProfile.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -96,6 +97,11 @@ int RunScreenshot(const CommonOptions& common, const ScreenshotOptions& options)
         if (options.level >= 0 && !ScreenshotLevelHook()(game.GetRuntime(), options.level, problem)) {
             Engine::Log::Error("screenshot: level {}: {}", options.level, problem);
             return ScreenshotFailed;
+        }
+        if (options.played) {
+            const AutoplayReport report = Autoplayer(game).PlayLevel(options.level >= 0 ? options.level : 1);
+            if (!report.completed)
+                Engine::Log::Warning("screenshot: the level was not won: {}", report.reason);
         }
         game.Seconds(std::max(options.after, 0.0));
         picture->Draw(game.GetRuntime());

@@ -1,7 +1,8 @@
 #pragma once
 // RunScreenshot: "cooking-game screenshot", one picture of the game without a display.
 //
-//   cooking-game screenshot --out FILE.png [--scene NAME] [--after SECONDS] [--level N] [--font FILE]
+//   cooking-game screenshot --out FILE.png [--scene NAME] [--after SECONDS] [--level N] [--played]
+//                           [--font FILE]
 //
 // It runs the game headless on the fixed time step for --after seconds of game time (0.5 when not
 // given), from --scene (else the first scene of the build), then draws one frame with SDL's software
@@ -10,7 +11,9 @@
 //
 // --level N shows level N once the game can load levels by number: the game sets ScreenshotLevelHook()
 // to a function that loads one into the started game. Until then --level says it is not available yet
-// and exits with code 2.
+// and exits with code 2. --played first autoplays the level (N, else the one the game shows) to its
+// win, answering the prompts and advertisements on the way as autoplay does, so the picture shows
+// what follows a win (--after counts from there).
 
 #include <functional>
 #include <string>
@@ -26,6 +29,7 @@ struct ScreenshotOptions {
     std::string scene;
     double after = 0.5;
     int level = -1;  // negative: none asked
+    bool played = false;
     std::string font;
 };
 

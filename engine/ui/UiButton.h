@@ -13,6 +13,9 @@ class UiButton : public Component {
 
     EventList onClick;
     bool interactable = true;
+    // A button that is not interactable is drawn dimmed, unless the designer keeps its look (one that
+    // waits behind a rewarded advertisement's tap target still looks pressable).
+    bool dimWhenDisabled = true;
 
     // Runs the click as a tap on it would.
     void Click();

@@ -118,6 +118,7 @@ ENGINE_REGISTER(UiButton)
 void UiButton::Describe(TypeBuilder<UiButton>& t) {
     t.Field("onClick", &UiButton::onClick)
         .Field("interactable", &UiButton::interactable)
+        .Field("dimWhenDisabled", &UiButton::dimWhenDisabled)
         .Plays(Gesture::Button);
 }
 
