@@ -1,11 +1,11 @@
 #include "app/AutoplayCommand.h"
 
-#include <fmt/format.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
+
+#include <fmt/format.h>
 
 #include "app/Autoplayer.h"
 #include "app/SimulationProfile.h"
@@ -32,7 +32,8 @@ std::vector<int> ParseLevelList(const std::string& text, std::string& problem) {
             int to = from;
             if (dash != std::string::npos) to = std::stoi(part.substr(dash + 1));
             if (from < 1 || to < from) throw std::invalid_argument(part);
-            for (int l = from; l <= to; ++l) out.push_back(l);
+            for (int l = from; l <= to; ++l)
+                out.push_back(l);
         } catch (const std::exception&) {
             problem = "--levels: '" + part + "' is not a level or a range like 1-25";
             return {};
@@ -56,8 +57,8 @@ struct LevelDirectory {
 
 }  // namespace
 
-AutoplayReport AutoplayLevel(const std::vector<fs::path>& roots, int level, const fs::path& dataDirectory, double maxSeconds,
-                             const SimulationProfile* profile) {
+AutoplayReport AutoplayLevel(const std::vector<fs::path>& roots, int level, const fs::path& dataDirectory,
+                             double maxSeconds, const SimulationProfile* profile) {
     LevelDirectory dir;
     AutoplayReport report;
     report.level = level;
@@ -115,13 +116,14 @@ int RunAutoplay(const CommonOptions& options, const std::string& levels, const s
     std::vector<std::string> reports;
     bool allCompleted = true;
     for (int level : list) {
-        const AutoplayReport report = AutoplayLevel(roots, level, options.dataDir, options.seconds > 0 ? options.seconds : 600,
-                                                    options.profile.empty() ? nullptr : &profile);
+        const AutoplayReport report =
+            AutoplayLevel(roots, level, options.dataDir, options.seconds > 0 ? options.seconds : 600,
+                          options.profile.empty() ? nullptr : &profile);
         allCompleted = allCompleted && report.completed;
-        std::cout << fmt::format("level {:>2} (template {:>2}): {} in {} frames, {:.1f} s, {} steps, {} parts{}\n", level,
-                                 report.templateNumber, report.completed ? "completed" : "NOT completed",
-                                 report.frames, report.seconds, report.steps, report.parts,
-                                 report.completed ? "" : " (" + report.reason + ")");
+        std::cout << fmt::format(
+            "level {:>2} (template {:>2}): {} in {} frames, {:.1f} s, {} steps, {} parts{}\n", level,
+            report.templateNumber, report.completed ? "completed" : "NOT completed", report.frames,
+            report.seconds, report.steps, report.parts, report.completed ? "" : " (" + report.reason + ")");
         reports.push_back(report.ToJson());
     }
     if (!reportFile.empty()) {
@@ -131,7 +133,8 @@ int RunAutoplay(const CommonOptions& options, const std::string& levels, const s
             return 1;
         }
         out << "[\n";
-        for (size_t i = 0; i < reports.size(); ++i) out << "  " << reports[i] << (i + 1 < reports.size() ? ",\n" : "\n");
+        for (size_t i = 0; i < reports.size(); ++i)
+            out << "  " << reports[i] << (i + 1 < reports.size() ? ",\n" : "\n");
         out << "]\n";
     }
     return allCompleted ? 0 : 1;

@@ -1,8 +1,8 @@
 #include "app/CommonOptions.h"
 
-#include <CLI/CLI.hpp>
-
 #include <cstdlib>
+
+#include <CLI/CLI.hpp>
 #include <unistd.h>
 
 #include "engine/log/Log.h"

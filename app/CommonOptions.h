@@ -12,11 +12,11 @@ class App;
 }
 
 struct CommonOptions {
-    std::string dataDir;   // --data-dir: stored settings and every file the game writes
-    std::string assets;    // --assets: designer data laid over the shipped assets, searched first
-    std::string profile;   // --profile: the simulation profile (the outside world)
-    double seconds = -1;   // --seconds: stop after this many simulated seconds (negative: no limit)
-    std::string logFile;   // --log-file: every log line also goes there
+    std::string dataDir;  // --data-dir: stored settings and every file the game writes
+    std::string assets;   // --assets: designer data laid over the shipped assets, searched first
+    std::string profile;  // --profile: the simulation profile (the outside world)
+    double seconds = -1;  // --seconds: stop after this many simulated seconds (negative: no limit)
+    std::string logFile;  // --log-file: every log line also goes there
 
     // Adds the shared options to a command.
     void AddTo(CLI::App& app);

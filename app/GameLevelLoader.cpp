@@ -14,12 +14,14 @@ bool LoadGameLevel(Engine::Runtime& runtime, int level, std::string& problem) {
     }
     Engine::Settings& settings = runtime.GetSettings();
     settings.SetInt(Game::GameConstants::Level, level);
-    if (settings.GetInt(Game::GameConstants::VisibleLevel) < level) settings.SetInt(Game::GameConstants::VisibleLevel, level);
+    if (settings.GetInt(Game::GameConstants::VisibleLevel) < level)
+        settings.SetInt(Game::GameConstants::VisibleLevel, level);
     settings.SetInt(Game::GameConstants::IsRetry, 0);
     Game::LoadingSplash::isFromSplash = false;
     Engine::SceneManager::LoadScene("GamePlay");
     // The load happens at the end of the frame; the level arrives in the first frame of the scene.
-    for (int i = 0; i < 3; ++i) runtime.Step(1.0 / 60);
+    for (int i = 0; i < 3; ++i)
+        runtime.Step(1.0 / 60);
     Game::GameManager* manager = Game::GameManager::Instance().Get();
     if (!manager || !manager->levelManager) {
         problem = "level " + std::to_string(level) + " could not be loaded (see the log)";

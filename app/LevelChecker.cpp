@@ -1,11 +1,11 @@
 #include "app/LevelChecker.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -50,7 +50,8 @@ std::string PathText(const ReferenceFixup& f) {
 bool BoolField(const Engine::Component& c, const char* name, bool fallback) {
     const Engine::FieldInfo* f = c.Type().FindField(name);
     if (!f || f->type->kind != Engine::ValueKind::Bool) return fallback;
-    return *static_cast<const bool*>(f->address(const_cast<Engine::Component*>(static_cast<const Engine::Component*>(&c))));
+    return *static_cast<const bool*>(
+        f->address(const_cast<Engine::Component*>(static_cast<const Engine::Component*>(&c))));
 }
 
 const Engine::MethodInfo* FindOn(const PrototypeObject& o, const std::string& method) {
@@ -71,7 +72,8 @@ std::string LevelProblem::ToString() const {
 std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const std::string& file) {
     std::vector<LevelProblem> out;
     auto problem = [&](bool error, int32_t object, std::string field, std::string message) {
-        out.push_back({error, file, object >= 0 ? ObjectPath(p, object) : "", std::move(field), std::move(message)});
+        out.push_back(
+            {error, file, object >= 0 ? ObjectPath(p, object) : "", std::move(field), std::move(message)});
     };
     if (p.roots.empty()) {
         problem(true, -1, "", "the template has no root object");
@@ -94,7 +96,8 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
         return out;
     }
     const auto& steps = manager->Steps();
-    if (steps.empty()) problem(true, root, "levelData", "the level has no steps (levelData[0].stepTasks is empty)");
+    if (steps.empty())
+        problem(true, root, "levelData", "the level has no steps (levelData[0].stepTasks is empty)");
 
     // The group object of each step, from the LevelParts references.
     std::vector<int32_t> groups(steps.size(), -1);
@@ -108,7 +111,8 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
     for (size_t o = 0; o < p.objects.size(); ++o)
         for (const auto& pc : p.objects[o].components)
             for (const ReferenceFixup& f : pc.fixups)
-                if (f.targetObject != static_cast<int32_t>(o)) referrers[f.targetObject].insert(static_cast<int32_t>(o));
+                if (f.targetObject != static_cast<int32_t>(o))
+                    referrers[f.targetObject].insert(static_cast<int32_t>(o));
 
     for (size_t s = 0; s < steps.size(); ++s) {
         const std::string stepField = fmt::format("levelData[0].stepTasks[{}]", s);
@@ -132,7 +136,8 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
                     if (!type.groupField.empty()) {
                         std::set<int32_t> members;
                         for (const ReferenceFixup& f : pc.fixups)
-                            if (!f.path.empty() && f.path[0].field->name == type.groupField) members.insert(f.targetObject);
+                            if (!f.path.empty() && f.path[0].field->name == type.groupField)
+                                members.insert(f.targetObject);
                         members.insert(oi);
                         if (countedGroups.insert(members).second) reported += type.reportsParts;
                     } else {
@@ -152,7 +157,8 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
                     if (const Engine::AnimatorController* controller = animator->controller)
                         for (const Engine::AnimationClip& clip : controller->Clips())
                             for (const Engine::AnimationEvent& e : clip.events)
-                                if (const Engine::MethodInfo* m = FindOn(obj, e.method)) reported += m->reportsParts;
+                                if (const Engine::MethodInfo* m = FindOn(obj, e.method))
+                                    reported += m->reportsParts;
 
                 // A drop object needs a slot.
                 const Engine::Gesture gesture = type.EffectiveGesture();
@@ -161,7 +167,8 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
                     for (const auto& other : obj.components)
                         if (other.instance->Type().name == "PositionHandler")
                             for (const ReferenceFixup& f : other.fixups)
-                                slot = slot || (!f.path.empty() && f.path[0].field->name == "possiblePositions");
+                                slot =
+                                    slot || (!f.path.empty() && f.path[0].field->name == "possiblePositions");
                     if (!slot)
                         problem(true, oi, "possiblePositions",
                                 type.name + " is dropped on a slot, but its PositionHandler has none");
@@ -172,24 +179,28 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
                     const bool preset = BoolField(*pc.instance, "canDrag", false) ||
                                         BoolField(*pc.instance, "IstoPlayAtStart", false);
                     bool referred = false;
-                    for (int32_t from : referrers[oi]) referred = referred || from != oi;
+                    for (int32_t from : referrers[oi])
+                        referred = referred || from != oi;
                     if (!preset && !referred)
-                        problem(true, oi, "canDrag",
-                                type.name + ": nothing makes this object draggable (set IstoPlayAtStart or canDrag, or "
-                                            "hand it over from another object)");
+                        problem(
+                            true, oi, "canDrag",
+                            type.name +
+                                ": nothing makes this object draggable (set IstoPlayAtStart or canDrag, or "
+                                "hand it over from another object)");
                 }
                 // References stay inside the step's own group (or outside every step).
                 for (const ReferenceFixup& f : pc.fixups)
                     for (size_t other = 0; other < groups.size(); ++other)
                         if (other != s && groups[other] >= 0 && IsUnder(p, f.targetObject, groups[other]))
                             problem(true, oi, PathText(f),
-                                    fmt::format("{} refers to '{}' of step {}", type.name, ObjectPath(p, f.targetObject), other));
+                                    fmt::format("{} refers to '{}' of step {}", type.name,
+                                                ObjectPath(p, f.targetObject), other));
             }
         }
         if (steps[s].partsCount >= 1 && reported != steps[s].partsCount)
             problem(true, root, stepField + ".partsCount",
-                    fmt::format("step '{}' needs {} parts, but its scripts and entry points report {}", p.objects[static_cast<size_t>(group)].name,
-                                steps[s].partsCount, reported));
+                    fmt::format("step '{}' needs {} parts, but its scripts and entry points report {}",
+                                p.objects[static_cast<size_t>(group)].name, steps[s].partsCount, reported));
     }
 
     // Animation events must name a method of a component of the animator's object.
@@ -200,9 +211,11 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
                     for (const Engine::AnimationClip& clip : controller->Clips())
                         for (const Engine::AnimationEvent& e : clip.events)
                             if (!FindOn(p.objects[o], e.method))
-                                problem(true, static_cast<int32_t>(o), "controller",
-                                        fmt::format("clip '{}' of {} calls '{}', which no component of this object has",
-                                                    clip.name, controller->Path(), e.method));
+                                problem(
+                                    true, static_cast<int32_t>(o), "controller",
+                                    fmt::format(
+                                        "clip '{}' of {} calls '{}', which no component of this object has",
+                                        clip.name, controller->Path(), e.method));
     return out;
 }
 
@@ -214,7 +227,8 @@ std::vector<LevelProblem> LevelChecker::CheckAll() {
         const std::string file = path + ".json";
         const Engine::Prototype* level = assets_.LoadTemplate(path);
         if (!level) {
-            out.push_back({true, file, "", "", assets_.LastError().empty() ? "cannot be loaded" : assets_.LastError()});
+            out.push_back(
+                {true, file, "", "", assets_.LastError().empty() ? "cannot be loaded" : assets_.LastError()});
             return;
         }
         auto found = CheckTemplate(*level, file);
@@ -229,7 +243,8 @@ std::vector<LevelProblem> LevelChecker::CheckAll() {
         for (const PrototypeObject& o : scene->objects)
             for (const auto& pc : o.components)
                 if (auto* m = dynamic_cast<const Game::GameManager*>(pc.instance.get())) manager = m;
-        if (!manager) out.push_back({true, "Scenes/GamePlay.json", "", "", "the play scene has no GameManager"});
+        if (!manager)
+            out.push_back({true, "Scenes/GamePlay.json", "", "", "the play scene has no GameManager"});
         for (size_t i = 0; manager && i < manager->LevelName.size(); ++i) {
             const std::string path = fmt::format("Levels/Level{}", manager->LevelName[i]);
             if (!assets_.Resolve(path + ".json")) {

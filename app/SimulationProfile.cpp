@@ -1,8 +1,8 @@
 #include "app/SimulationProfile.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -28,13 +28,20 @@ bool SimulationProfile::Load(const std::filesystem::path& file, std::string& pro
     try {
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& k = it.key();
-            if (k == "online") online = it->get<bool>();
-            else if (k == "connection") connection = it->get<std::string>();
-            else if (k == "language") language = it->get<std::string>();
-            else if (k == "memoryMegabytes") memoryMegabytes = it->get<int>();
-            else if (k == "version") version = it->get<std::string>();
-            else if (k == "sdk") continue;  // the outside SDKs' stand-ins read it themselves
-            else Engine::Log::Info("{}: '{}' is not used by this build", file.string(), k);
+            if (k == "online")
+                online = it->get<bool>();
+            else if (k == "connection")
+                connection = it->get<std::string>();
+            else if (k == "language")
+                language = it->get<std::string>();
+            else if (k == "memoryMegabytes")
+                memoryMegabytes = it->get<int>();
+            else if (k == "version")
+                version = it->get<std::string>();
+            else if (k == "sdk")
+                continue;  // the outside SDKs' stand-ins read it themselves
+            else
+                Engine::Log::Info("{}: '{}' is not used by this build", file.string(), k);
         }
     } catch (const nlohmann::json::exception& e) {
         problem = file.string() + ": " + e.what();

@@ -45,7 +45,8 @@ void BM_AutoplayLevels1And2(benchmark::State& state) {
     for (auto _ : state)
         for (int level : {1, 2}) {
             const AutoplayReport r = AutoplayLevel({kAssets}, level, {}, 600);
-            if (!r.completed) state.SkipWithError(("level " + std::to_string(level) + " did not finish").c_str());
+            if (!r.completed)
+                state.SkipWithError(("level " + std::to_string(level) + " did not finish").c_str());
             simulated += r.seconds;
         }
     state.counters["simulated_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);

@@ -33,7 +33,8 @@ void BuildScene(Engine::World& world, int scripted, int tweened) {
     }
     for (int i = 0; i < tweened; ++i) {
         Engine::SceneObject& o = world.CreateObject("Tweened");
-        Engine::Tween::LocalMove(o.GetTransform(), {static_cast<float>(i % 10), 3, 0}, 1.0f + static_cast<float>(i % 7) * 0.1f)
+        Engine::Tween::LocalMove(o.GetTransform(), {static_cast<float>(i % 10), 3, 0},
+                                 1.0f + static_cast<float>(i % 7) * 0.1f)
             .SetLoops(-1, Engine::LoopType::Yoyo);
     }
 }
@@ -43,7 +44,8 @@ void BM_FrameScriptsAndTweens(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     BuildScene(bench.Runtime().GetWorld(), n, n);
     bench.Game().Frames(3);  // starts done, lists built
-    for (auto _ : state) bench.Runtime().Step(1.0 / 60);
+    for (auto _ : state)
+        bench.Runtime().Step(1.0 / 60);
     state.SetLabel(std::to_string(n) + " scripted + " + std::to_string(n) + " tweened objects");
 }
 BENCHMARK(BM_FrameScriptsAndTweens)->Arg(1000)->Unit(benchmark::kMicrosecond);

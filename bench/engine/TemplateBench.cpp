@@ -1,8 +1,8 @@
 // A 200-object template: parsed from JSON into its cached prototype, and instantiated from it.
 
-#include <benchmark/benchmark.h>
-
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "bench/support/BenchGame.h"
 #include "engine/core/SceneObject.h"
@@ -25,10 +25,11 @@ std::string TemplateJson(int objects) {
         ++made;
         for (int i = 0; i < 9 && made < objects; ++i, ++made) {
             if (i) s += ",";
-            s += R"({"name":"Item)" + std::to_string(i) + R"(","position":[)" + std::to_string(i) +
-                 R"(,0.5,0],"scale":0.8,"components":[{"$type":"SpriteRenderer","color":"#ff8040","sortingOrder":)" +
-                 std::to_string(i) + R"(},{"$type":"BoxCollider2D","size":[1,1],"offset":[0,0.1]},)" +
-                 R"({"$type":"ScrollView","content":"#g)" + std::to_string(g) + R"("}]})";
+            s +=
+                R"({"name":"Item)" + std::to_string(i) + R"(","position":[)" + std::to_string(i) +
+                R"(,0.5,0],"scale":0.8,"components":[{"$type":"SpriteRenderer","color":"#ff8040","sortingOrder":)" +
+                std::to_string(i) + R"(},{"$type":"BoxCollider2D","size":[1,1],"offset":[0,0.1]},)" +
+                R"({"$type":"ScrollView","content":"#g)" + std::to_string(g) + R"("}]})";
         }
         s += "]}";
     }
@@ -49,7 +50,8 @@ BENCHMARK(BM_TemplateParse)->Unit(benchmark::kMicrosecond);
 
 void BM_TemplateInstantiate(benchmark::State& state) {
     BenchGame bench;
-    auto proto = Engine::PrototypeLoader::Load("Bench/Template", "Bench/Template.json", TemplateJson(200), true, {});
+    auto proto =
+        Engine::PrototypeLoader::Load("Bench/Template", "Bench/Template.json", TemplateJson(200), true, {});
     Engine::World& world = bench.Runtime().GetWorld();
     for (auto _ : state) {
         Engine::SceneObject* root = world.Instantiate(*proto);

@@ -242,8 +242,8 @@ void Animator::Bind() {
             Log::Warning("{}: {} animates '{}', which is not under this object", DebugName(),
                          prepared_->Path(), b.path);
         else if (b.needsSpriteRenderer && !renderer)
-            Log::Warning("{}: {} animates the sprite of '{}', which has no SpriteRenderer",
-                         DebugName(), prepared_->Path(), object->Path());
+            Log::Warning("{}: {} animates the sprite of '{}', which has no SpriteRenderer", DebugName(),
+                         prepared_->Path(), object->Path());
     }
 }
 
@@ -260,8 +260,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
     const int s = prepared_->FindState(state);
     if (s < 0) {
         if (FirstReport('s', state))
-            Log::Error("{}: Play(\"{}\"): {} has no such state", DebugName(), state,
-                       prepared_->Path());
+            Log::Error("{}: Play(\"{}\"): {} has no such state", DebugName(), state, prepared_->Path());
         return;
     }
     const double start = normalizedTime > 0 ? static_cast<double>(normalizedTime) : 0.0;

@@ -23,18 +23,24 @@ AudioSystem::AudioSystem(AudioBackend* backend) : backend_(backend) {
 
 AudioSystem::~AudioSystem() {
     if (backend_)
-        for (const Voice& v : voices_) backend_->Stop(v.id);
+        for (const Voice& v : voices_)
+            backend_->Stop(v.id);
     if (currentAudio == this) currentAudio = nullptr;
 }
 
-AudioSystem& AudioSystem::Current() { return *currentAudio; }
-AudioSystem* AudioSystem::CurrentOrNull() { return currentAudio; }
+AudioSystem& AudioSystem::Current() {
+    return *currentAudio;
+}
+AudioSystem* AudioSystem::CurrentOrNull() {
+    return currentAudio;
+}
 
 uint32_t AudioSystem::Play(AudioSource& source, const AudioClip& clip, float volume, bool loop, bool main) {
     currentAudio = this;
     const uint32_t id = nextId_++;
     voices_.push_back({id, Ref<AudioSource>(&source), &source, clip.length, loop, main});
-    if (backend_) backend_->Play(id, clip, volume, loop, source.HasOwner() ? source.Owner().Path() : std::string());
+    if (backend_)
+        backend_->Play(id, clip, volume, loop, source.HasOwner() ? source.Owner().Path() : std::string());
     return id;
 }
 
@@ -60,7 +66,8 @@ void AudioSystem::SetVolume(uint32_t voice, float volume) {
 }
 
 bool AudioSystem::IsPlaying(uint32_t voice) const {
-    return voice && std::any_of(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
+    return voice &&
+           std::any_of(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
 }
 
 bool AudioSystem::IsSourcePlaying(const AudioSource& source) const {
@@ -75,7 +82,9 @@ void AudioSystem::SetPaused(bool paused) {
     }
 }
 
-bool AudioSystem::IsPaused() { return globalPause; }
+bool AudioSystem::IsPaused() {
+    return globalPause;
+}
 
 void AudioSystem::Update() {
     currentAudio = this;
@@ -138,7 +147,11 @@ void AudioSource::OnEnable() {
     if (playOnActivate) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace Engine

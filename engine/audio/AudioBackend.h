@@ -13,7 +13,8 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     // `source` names the playing object for records and logs ("Canvas/Sounds/Click").
-    virtual void Play(uint32_t voice, const AudioClip& clip, float volume, bool loop, const std::string& source) = 0;
+    virtual void Play(uint32_t voice, const AudioClip& clip, float volume, bool loop,
+                      const std::string& source) = 0;
     virtual void Stop(uint32_t voice) = 0;
     virtual void SetVolume(uint32_t voice, float volume) = 0;
     // Pauses or resumes every voice at once.

@@ -1,10 +1,10 @@
 #include "engine/core/ActionGuard.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
+
+#include <cxxabi.h>
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
@@ -18,7 +18,8 @@ namespace {
 
 std::string Demangle(const char* name) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                               std::free);
     std::string s = status == 0 && out ? out.get() : name;
     if (s.rfind("Engine::", 0) == 0) s = s.substr(8);
     return s;
@@ -90,12 +91,14 @@ const Component* FindHolder(const void* where, std::string& field) {
 
 }  // namespace
 
-void ActionGuard::ReportMissing(const Object* context, std::string_view action, const MissingReferenceError& e) {
+void ActionGuard::ReportMissing(const Object* context, std::string_view action,
+                                const MissingReferenceError& e) {
     ++errorCount_;
     auto* c = dynamic_cast<const Component*>(context);
     std::string field;
     if (c && FindInFields(c->Type(), const_cast<Component*>(c), e.Where(), field)) {
-        Log::Error("missing reference: field '{}' of {} is not set ({} stopped)", field, c->DebugName(), action);
+        Log::Error("missing reference: field '{}' of {} is not set ({} stopped)", field, c->DebugName(),
+                   action);
         return;
     }
     field.clear();
@@ -105,7 +108,8 @@ void ActionGuard::ReportMissing(const Object* context, std::string_view action, 
         return;
     }
     if (c)
-        Log::Error("missing reference to a {} in {} ({} stopped)", Demangle(e.TypeName()), c->DebugName(), action);
+        Log::Error("missing reference to a {} in {} ({} stopped)", Demangle(e.TypeName()), c->DebugName(),
+                   action);
     else
         Log::Error("missing reference to a {} ({} stopped)", Demangle(e.TypeName()), action);
 }

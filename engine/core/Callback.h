@@ -21,8 +21,8 @@ public:
     Callback() = default;
     Callback(std::nullptr_t) {}
     template <typename F>
-        requires(!std::is_same_v<std::decay_t<F>, Callback> && std::is_invocable_r_v<R, F&, A...>)
-    Callback(F&& f) {
+    requires(!std::is_same_v<std::decay_t<F>, Callback> && std::is_invocable_r_v<R, F&, A...>)
+        Callback(F&& f) {
         using Fn = std::decay_t<F>;
         if constexpr (sizeof(Fn) <= kInline && alignof(Fn) <= alignof(std::max_align_t) &&
                       std::is_nothrow_move_constructible_v<Fn>) {
@@ -46,7 +46,9 @@ public:
     ~Callback() { Reset(); }
 
     explicit operator bool() const { return ops_ != nullptr; }
-    R operator()(A... args) const { return ops_->call(const_cast<void*>(static_cast<const void*>(buffer_)), std::forward<A>(args)...); }
+    R operator()(A... args) const {
+        return ops_->call(const_cast<void*>(static_cast<const void*>(buffer_)), std::forward<A>(args)...);
+    }
     void Reset() {
         if (ops_) ops_->destroy(buffer_);
         ops_ = nullptr;

@@ -120,29 +120,31 @@ private:
 
 // Declares a component type's reflection hooks. Put it first in the class body; what follows is public.
 // Lifecycle overrides must be public or protected so the engine can see which ones a type has.
-#define ENGINE_COMPONENT(Class, BaseClass)                                                      \
-public:                                                                                         \
-    using Super = BaseClass;                                                                    \
-    static const ::Engine::TypeInfo& StaticType();                                              \
-    const ::Engine::TypeInfo& Type() const override { return StaticType(); }                   \
-    static uint32_t EngineCallbackFlags() {                                                     \
-        using Root = ::Engine::Component;                                                       \
-        uint32_t f = 0;                                                                         \
-        if constexpr (!std::is_same_v<decltype(&Class::OnUpdate), void (Root::*)()>)           \
-            f |= ::Engine::kHasUpdate;                                                          \
-        if constexpr (!std::is_same_v<decltype(&Class::OnFixedStep), void (Root::*)()>)        \
-            f |= ::Engine::kHasFixedStep;                                                       \
-        if constexpr (!std::is_same_v<decltype(&Class::OnLateUpdate), void (Root::*)()>)       \
-            f |= ::Engine::kHasLateUpdate;                                                      \
-        if constexpr (!std::is_same_v<decltype(&Class::OnPress), void (Root::*)()> ||          \
-                      !std::is_same_v<decltype(&Class::OnDrag), void (Root::*)()> ||           \
-                      !std::is_same_v<decltype(&Class::OnRelease), void (Root::*)()>)          \
-            f |= ::Engine::kHasPointer;                                                         \
-        if constexpr (!std::is_same_v<decltype(&Class::OnAppPause), void (Root::*)(bool)>)     \
-            f |= ::Engine::kHasAppPause;                                                        \
-        if constexpr (!std::is_same_v<decltype(&Class::OnAppFocus), void (Root::*)(bool)>)     \
-            f |= ::Engine::kHasAppFocus;                                                        \
-        return f;                                                                               \
-    }                                                                                           \
-                                                                                                \
+#define ENGINE_COMPONENT(Class, BaseClass)                                                 \
+public:                                                                                    \
+    using Super = BaseClass;                                                               \
+    static const ::Engine::TypeInfo& StaticType();                                         \
+    const ::Engine::TypeInfo& Type() const override {                                      \
+        return StaticType();                                                               \
+    }                                                                                      \
+    static uint32_t EngineCallbackFlags() {                                                \
+        using Root = ::Engine::Component;                                                  \
+        uint32_t f = 0;                                                                    \
+        if constexpr (!std::is_same_v<decltype(&Class::OnUpdate), void (Root::*)()>)       \
+            f |= ::Engine::kHasUpdate;                                                     \
+        if constexpr (!std::is_same_v<decltype(&Class::OnFixedStep), void (Root::*)()>)    \
+            f |= ::Engine::kHasFixedStep;                                                  \
+        if constexpr (!std::is_same_v<decltype(&Class::OnLateUpdate), void (Root::*)()>)   \
+            f |= ::Engine::kHasLateUpdate;                                                 \
+        if constexpr (!std::is_same_v<decltype(&Class::OnPress), void (Root::*)()> ||      \
+                      !std::is_same_v<decltype(&Class::OnDrag), void (Root::*)()> ||       \
+                      !std::is_same_v<decltype(&Class::OnRelease), void (Root::*)()>)      \
+            f |= ::Engine::kHasPointer;                                                    \
+        if constexpr (!std::is_same_v<decltype(&Class::OnAppPause), void (Root::*)(bool)>) \
+            f |= ::Engine::kHasAppPause;                                                   \
+        if constexpr (!std::is_same_v<decltype(&Class::OnAppFocus), void (Root::*)(bool)>) \
+            f |= ::Engine::kHasAppFocus;                                                   \
+        return f;                                                                          \
+    }                                                                                      \
+                                                                                           \
 public:

@@ -45,7 +45,8 @@ public:
     }
     void Clear() {
         if (dispatching_) {
-            for (auto& e : handlers_) e->dead = true;
+            for (auto& e : handlers_)
+                e->dead = true;
             pendingCompact_ = true;
         } else {
             handlers_.clear();
@@ -53,7 +54,8 @@ public:
     }
     size_t Count() const {
         size_t n = 0;
-        for (auto& e : handlers_) n += e->dead ? 0 : 1;
+        for (auto& e : handlers_)
+            n += e->dead ? 0 : 1;
         return n;
     }
     bool HasHandlers() const { return Count() > 0; }

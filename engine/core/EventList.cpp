@@ -20,7 +20,8 @@ void EventList::RemoveListener(int id) {
 }
 
 void EventList::RemoveAllListeners() {
-    for (auto& l : listeners_) l->dead = true;
+    for (auto& l : listeners_)
+        l->dead = true;
     if (!dispatching_) listeners_.clear();
 }
 

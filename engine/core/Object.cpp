@@ -11,7 +11,9 @@ size_t Object::liveCount_ = 0;
 
 Object::Object() : handle_(Acquire(this)) {}
 Object::Object(const Object&) : handle_(Acquire(this)) {}
-Object::~Object() { Release(handle_); }
+Object::~Object() {
+    Release(handle_);
+}
 
 HandleId Object::Acquire(Object* o) {
     ++liveCount_;

@@ -24,7 +24,8 @@ int Random::Range(int min, int maxExclusive) {
     // Rejection keeps the draw uniform.
     const uint32_t limit = (0xffffffffu / span) * span;
     uint32_t r;
-    do r = Next();
+    do
+        r = Next();
     while (r >= limit);
     return min + static_cast<int>(r % span);
 }

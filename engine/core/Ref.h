@@ -19,19 +19,16 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <typename U>
-        requires std::is_base_of_v<Object, U> && std::is_convertible_v<U*, T*>
-    Ref(U* p) {
+    requires std::is_base_of_v<Object, U> && std::is_convertible_v<U*, T*> Ref(U* p) {
         if (p) {
             id_ = p->Handle();
             ptr_ = p;
         }
     }
     template <typename U>
-        requires std::is_base_of_v<Object, U> && std::is_convertible_v<U*, T*>
-    Ref(U& p) : Ref(&p) {}
+    requires std::is_base_of_v<Object, U> && std::is_convertible_v<U*, T*> Ref(U& p) : Ref(&p) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : id_(o.Id()), ptr_(o.Raw()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : id_(o.Id()), ptr_(o.Raw()) {}
 
     // The target, or null when it was never set or is destroyed.
     T* Get() const { return Object::IsAlive(id_) ? ptr_ : nullptr; }

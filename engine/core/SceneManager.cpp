@@ -10,14 +10,20 @@ namespace {
 SceneManager* currentScenes = nullptr;
 }
 
-SceneManager::SceneManager(World& world, AssetDatabase& assets) : world_(world), assets_(assets) { currentScenes = this; }
+SceneManager::SceneManager(World& world, AssetDatabase& assets) : world_(world), assets_(assets) {
+    currentScenes = this;
+}
 SceneManager::~SceneManager() {
     if (currentScenes == this) currentScenes = nullptr;
 }
 
-SceneManager& SceneManager::Current() { return *currentScenes; }
+SceneManager& SceneManager::Current() {
+    return *currentScenes;
+}
 
-void SceneManager::LoadScene(const std::string& name) { currentScenes->pending_ = name; }
+void SceneManager::LoadScene(const std::string& name) {
+    currentScenes->pending_ = name;
+}
 
 void SceneManager::LoadScene(int buildIndex) {
     const std::string name = currentScenes->NameOf(buildIndex);
@@ -28,12 +34,18 @@ void SceneManager::LoadScene(int buildIndex) {
     currentScenes->pending_ = name;
 }
 
-std::string SceneManager::ActiveSceneName() { return currentScenes ? currentScenes->world_.ActiveScene().Name() : ""; }
-int SceneManager::ActiveSceneIndex() { return currentScenes ? currentScenes->world_.ActiveScene().BuildIndex() : -1; }
+std::string SceneManager::ActiveSceneName() {
+    return currentScenes ? currentScenes->world_.ActiveScene().Name() : "";
+}
+int SceneManager::ActiveSceneIndex() {
+    return currentScenes ? currentScenes->world_.ActiveScene().BuildIndex() : -1;
+}
 
 std::string SceneManager::NameOf(int buildIndex) const {
     const auto& scenes = assets_.BuildScenes();
-    return buildIndex >= 0 && static_cast<size_t>(buildIndex) < scenes.size() ? scenes[static_cast<size_t>(buildIndex)] : "";
+    return buildIndex >= 0 && static_cast<size_t>(buildIndex) < scenes.size()
+               ? scenes[static_cast<size_t>(buildIndex)]
+               : "";
 }
 
 bool SceneManager::LoadNow(const std::string& name) {

@@ -7,17 +7,17 @@
 namespace Engine {
 
 const TypeInfo& SceneObject::StaticType() {
-    static const TypeInfo& info = TypeRegistry::BuildSceneObjectType([](TypeBuilder<SceneObject>& t) {
-        t.Method("SetActive", &SceneObject::SetActive);
-    });
+    static const TypeInfo& info = TypeRegistry::BuildSceneObjectType(
+        [](TypeBuilder<SceneObject>& t) { t.Method("SetActive", &SceneObject::SetActive); });
     return info;
 }
 namespace {
 [[maybe_unused]] const bool kSceneObjectRegistered = (SceneObject::StaticType(), true);
 }
 
-SceneObject::SceneObject(std::string name) : name_(std::move(name)) { transform_.SetOwner(this); }
-
+SceneObject::SceneObject(std::string name) : name_(std::move(name)) {
+    transform_.SetOwner(this);
+}
 
 SceneObject::~SceneObject() {
     // Children and components go first, while this object is still whole.

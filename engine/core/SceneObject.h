@@ -44,7 +44,9 @@ public:
 
     SceneObject* Parent() const { return parent_; }
     size_t ChildCount() const { return children_.size(); }
-    SceneObject* Child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    SceneObject* Child(size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     // Null parent: a root of this object's scene. Keeps the world pose unless told otherwise.
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
     int SiblingIndex() const;

@@ -13,7 +13,8 @@ void Transform::MarkDirty() {
     // A dirty transform's descendants are dirty too, so the walk stops at the first dirty one.
     if (dirty_) return;
     dirty_ = true;
-    for (auto& child : Owner().children_) child->transform_.MarkDirty();
+    for (auto& child : Owner().children_)
+        child->transform_.MarkDirty();
 }
 
 Affine2D Transform::ParentWorld() const {
@@ -38,13 +39,17 @@ void Transform::SetPosition(Vector3 p) {
     MarkDirty();
 }
 
-float Transform::LocalEulerZ() const { return Mathf::NormalizeAngle(localRotation_); }
+float Transform::LocalEulerZ() const {
+    return Mathf::NormalizeAngle(localRotation_);
+}
 void Transform::SetLocalEulerZ(float degrees) {
     localRotation_ = degrees;
     MarkDirty();
 }
 
-float Transform::EulerZ() const { return LocalToWorld().RotationZ(); }
+float Transform::EulerZ() const {
+    return LocalToWorld().RotationZ();
+}
 void Transform::SetEulerZ(float degrees) {
     localRotation_ = degrees - ParentWorld().RotationZ();
     MarkDirty();
@@ -60,7 +65,9 @@ Transform* Transform::Parent() const {
     return p ? &p->transform_ : nullptr;
 }
 
-size_t Transform::ChildCount() const { return Owner().ChildCount(); }
+size_t Transform::ChildCount() const {
+    return Owner().ChildCount();
+}
 
 Transform* Transform::GetChild(size_t index) const {
     SceneObject* c = Owner().Child(index);
@@ -71,7 +78,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Owner().SetParent(parent ? &parent->Owner() : nullptr, worldPositionStays);
 }
 
-int Transform::SiblingIndex() const { return Owner().SiblingIndex(); }
-void Transform::SetSiblingIndex(int index) { Owner().SetSiblingIndex(index); }
+int Transform::SiblingIndex() const {
+    return Owner().SiblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+    Owner().SetSiblingIndex(index);
+}
 
 }  // namespace Engine

@@ -49,23 +49,30 @@ void ApplyFixup(Component& c, const ReferenceFixup& f, const std::vector<SceneOb
 }  // namespace
 
 World::World()
-    : active_(std::make_unique<Scene>("", -1)), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+    : active_(std::make_unique<Scene>("", -1)),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
     currentWorld = this;
 }
 
 World::~World() {
     // Tear down as a scene unload would, persistent objects last.
     std::vector<SceneObject*> roots;
-    for (auto& r : active_->roots_) roots.push_back(r.get());
+    for (auto& r : active_->roots_)
+        roots.push_back(r.get());
     DestroyTrees(roots);
     roots.clear();
-    for (auto& r : persistent_->roots_) roots.push_back(r.get());
+    for (auto& r : persistent_->roots_)
+        roots.push_back(r.get());
     DestroyTrees(roots);
     if (currentWorld == this) currentWorld = nullptr;
 }
 
-World& World::Current() { return *currentWorld; }
-World* World::CurrentOrNull() { return currentWorld; }
+World& World::Current() {
+    return *currentWorld;
+}
+World* World::CurrentOrNull() {
+    return currentWorld;
+}
 
 SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(std::move(name));
@@ -114,7 +121,8 @@ std::vector<SceneObject*> World::Build(const Prototype& p, Scene& scene, SceneOb
         }
     }
     if (parent)
-        for (SceneObject* o : made) o->scene_ = parent->scene_;
+        for (SceneObject* o : made)
+            o->scene_ = parent->scene_;
     for (size_t i = 0; i < p.objects.size(); ++i) {
         const PrototypeObject& src = p.objects[i];
         for (size_t j = 0; j < src.components.size(); ++j)
@@ -153,7 +161,8 @@ SceneObject* World::Instantiate(const Prototype& prototype, Vector3 position, fl
 
 void World::SetScene(SceneObject& object, Scene* scene) {
     object.scene_ = scene;
-    for (auto& child : object.children_) SetScene(*child, scene);
+    for (auto& child : object.children_)
+        SetScene(*child, scene);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -186,10 +195,12 @@ void World::Activate(SceneObject& root) {
     const size_t base = scratch_.size();
     Collect(scratch_, root, [](SceneObject& c) { return c.ActiveSelf() && !c.ActiveInHierarchy(); });
     const size_t end = scratch_.size();
-    for (size_t i = base; i < end; ++i) scratch_[i]->activeInHierarchy_ = true;
+    for (size_t i = base; i < end; ++i)
+        scratch_[i]->activeInHierarchy_ = true;
     for (size_t i = base; i < end; ++i) {
         SceneObject* o = scratch_[i];
-        for (size_t j = 0; j < o->components_.size(); ++j) Sync(*o->components_[j]);
+        for (size_t j = 0; j < o->components_.size(); ++j)
+            Sync(*o->components_[j]);
     }
     scratch_.resize(base);
 }
@@ -224,7 +235,8 @@ void World::Deactivate(SceneObject& root) {
     const size_t base = scratch_.size();
     Collect(scratch_, root, [](SceneObject& c) { return c.ActiveInHierarchy(); });
     const size_t end = scratch_.size();
-    for (size_t i = base; i < end; ++i) scratch_[i]->activeInHierarchy_ = false;
+    for (size_t i = base; i < end; ++i)
+        scratch_[i]->activeInHierarchy_ = false;
     Scheduler* scheduler = &Scheduler::Current();
     TweenManager* tweens = &TweenManager::Current();
     for (size_t i = base; i < end; ++i) {
@@ -330,7 +342,8 @@ void World::Destroy(SceneObject& object) {
 void World::Destroy(SceneObject& object, float delaySeconds) {
     Ref<SceneObject> target(&object);
     Scheduler::Current().After(
-        delaySeconds, [this, target] {
+        delaySeconds,
+        [this, target] {
             if (SceneObject* o = target.Get()) Destroy(*o);
         },
         target);
@@ -366,7 +379,8 @@ void World::DestroyTrees(std::vector<SceneObject*>& roots) {
         const size_t from = all.size();
         all.push_back(r);
         for (size_t i = from; i < all.size(); ++i)
-            for (auto& child : all[i]->children_) all.push_back(child.get());
+            for (auto& child : all[i]->children_)
+                all.push_back(child.get());
     }
     for (SceneObject* o : all) {
         o->pendingDestroy_ = true;
@@ -376,8 +390,10 @@ void World::DestroyTrees(std::vector<SceneObject*>& roots) {
         }
     }
     for (SceneObject* o : all)
-        for (auto& c : o->components_) ReleaseComponent(*c);
-    for (SceneObject* r : roots) Detach(*r).reset();
+        for (auto& c : o->components_)
+            ReleaseComponent(*c);
+    for (SceneObject* r : roots)
+        Detach(*r).reset();
     ++version_;
 }
 
@@ -394,7 +410,8 @@ void World::ProcessDestroys() {
             if (auto* so = dynamic_cast<SceneObject*>(o)) {
                 // An object whose ancestor is destroyed in the same batch goes with that ancestor.
                 bool covered = false;
-                for (SceneObject* p = so->parent_; p && !covered; p = p->parent_) covered = p->pendingDestroy_;
+                for (SceneObject* p = so->parent_; p && !covered; p = p->parent_)
+                    covered = p->pendingDestroy_;
                 if (!covered) roots.push_back(so);
             } else if (auto* c = dynamic_cast<Component*>(o)) {
                 if (!c->owner_->pendingDestroy_) DestroyComponentNow(*c);
@@ -409,7 +426,8 @@ void World::LoadScene(const std::string& name, int buildIndex, const Prototype* 
     // Objects made while the old scene is torn down (an OnDestroy that spawns) belong to it and go too.
     while (!active_->roots_.empty()) {
         roots.clear();
-        for (auto& r : active_->roots_) roots.push_back(r.get());
+        for (auto& r : active_->roots_)
+            roots.push_back(r.get());
         DestroyTrees(roots);
     }
     active_ = std::make_unique<Scene>(name, buildIndex);
@@ -444,10 +462,13 @@ void World::RebuildIfNeeded() {
             if (flags & kHasLateUpdate) lateUpdates_.push_back(c.get());
             if (flags & (kHasAppPause | kHasAppFocus)) appListeners_.push_back(c.get());
         }
-        for (auto& child : o.children_) self(self, *child);
+        for (auto& child : o.children_)
+            self(self, *child);
     };
-    for (auto& r : persistent_->roots_) visit(visit, *r);
-    for (auto& r : active_->roots_) visit(visit, *r);
+    for (auto& r : persistent_->roots_)
+        visit(visit, *r);
+    for (auto& r : active_->roots_)
+        visit(visit, *r);
     auto byOrder = [](const Component* a, const Component* b) {
         const int oa = a->Type().executionOrder, ob = b->Type().executionOrder;
         return oa != ob ? oa < ob : a->hierarchyIndex_ < b->hierarchyIndex_;
@@ -525,10 +546,13 @@ size_t World::ObjectCount() const {
     size_t n = 0;
     auto count = [&](auto&& self, const SceneObject& o) -> void {
         ++n;
-        for (auto& c : o.children_) self(self, *c);
+        for (auto& c : o.children_)
+            self(self, *c);
     };
-    for (auto& r : persistent_->roots_) count(count, *r);
-    for (auto& r : active_->roots_) count(count, *r);
+    for (auto& r : persistent_->roots_)
+        count(count, *r);
+    for (auto& r : active_->roots_)
+        count(count, *r);
     return n;
 }
 

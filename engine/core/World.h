@@ -68,7 +68,8 @@ public:
     const std::vector<Component*>& ComponentsOf(const TypeInfo& type);
     template <typename T>
     void ForEach(auto&& fn) {
-        for (Component* c : ComponentsOf(T::StaticType())) fn(static_cast<T&>(*c));
+        for (Component* c : ComponentsOf(T::StaticType()))
+            fn(static_cast<T&>(*c));
     }
     // Changes whenever objects or components are added, removed or moved in the tree.
     uint64_t StructureVersion() const { return version_; }

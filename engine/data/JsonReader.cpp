@@ -1,8 +1,8 @@
 #include "engine/data/JsonReader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/data/DataError.h"
 #include "engine/math/Color.h"
@@ -40,7 +40,8 @@ std::string JsonReader::Describe(const json& value) {
 namespace {
 
 float Number(const json& v, const JsonReader::Context& c, const FieldPath& p, const char* want) {
-    if (!v.is_number()) JsonReader::Fail(c, p, std::string("expected ") + want + ", got " + JsonReader::Describe(v));
+    if (!v.is_number())
+        JsonReader::Fail(c, p, std::string("expected ") + want + ", got " + JsonReader::Describe(v));
     return v.get<float>();
 }
 
@@ -51,13 +52,16 @@ Vector3 ReadVector(const json& v, size_t dims, const JsonReader::Context& c, con
     const char* names[3] = {"x", "y", "z"};
     if (v.is_array()) {
         if (v.size() < 2 || v.size() > dims)
-            JsonReader::Fail(c, p, "expected " + std::to_string(dims) + " numbers, got " + JsonReader::Describe(v));
-        for (size_t i = 0; i < v.size(); ++i) *parts[i] = Number(v[i], c, p, "a number");
+            JsonReader::Fail(c, p,
+                             "expected " + std::to_string(dims) + " numbers, got " + JsonReader::Describe(v));
+        for (size_t i = 0; i < v.size(); ++i)
+            *parts[i] = Number(v[i], c, p, "a number");
         return out;
     }
     if (v.is_object()) {
         for (auto it = v.begin(); it != v.end(); ++it) {
-            const auto* name = std::find_if(names, names + dims, [&](const char* n) { return it.key() == n; });
+            const auto* name =
+                std::find_if(names, names + dims, [&](const char* n) { return it.key() == n; });
             if (name == names + dims) JsonReader::Fail(c, p, "unknown vector member '" + it.key() + "'");
             *parts[name - names] = Number(it.value(), c, p, "a number");
         }
@@ -87,7 +91,8 @@ Color ReadColor(const json& v, const JsonReader::Context& c, const FieldPath& p)
             }
             if (ok) return {ch[0], ch[1], ch[2], ch[3]};
         }
-        JsonReader::Fail(c, p, "expected a colour like \"#RRGGBB\" or [r, g, b, a], got " + JsonReader::Describe(v));
+        JsonReader::Fail(
+            c, p, "expected a colour like \"#RRGGBB\" or [r, g, b, a], got " + JsonReader::Describe(v));
     }
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         Color out;
@@ -97,7 +102,8 @@ Color ReadColor(const json& v, const JsonReader::Context& c, const FieldPath& p)
         if (v.size() == 4) out.a = Number(v[3], c, p, "a number");
         return out;
     }
-    JsonReader::Fail(c, p, "expected a colour like \"#RRGGBB\" or [r, g, b, a], got " + JsonReader::Describe(v));
+    JsonReader::Fail(c, p,
+                     "expected a colour like \"#RRGGBB\" or [r, g, b, a], got " + JsonReader::Describe(v));
 }
 
 }  // namespace
@@ -133,11 +139,14 @@ void JsonReader::ReadValue(const json& v, const ValueType& type, void* address, 
         case ValueKind::Enum: {
             const EnumInfo& e = *type.enumInfo;
             int value = -1;
-            if (v.is_string()) value = e.Find(v.get<std::string>());
-            else if (v.is_number_integer()) value = v.get<int>();
+            if (v.is_string())
+                value = e.Find(v.get<std::string>());
+            else if (v.is_number_integer())
+                value = v.get<int>();
             if (value < 0 || static_cast<size_t>(value) >= e.names.size()) {
                 std::string names;
-                for (const std::string& n : e.names) names += (names.empty() ? "" : ", ") + n;
+                for (const std::string& n : e.names)
+                    names += (names.empty() ? "" : ", ") + n;
                 Fail(c, p, "expected one of " + e.typeName + " (" + names + "), got " + Describe(v));
             }
             type.setEnum(address, value);
@@ -153,7 +162,10 @@ void JsonReader::ReadValue(const json& v, const ValueType& type, void* address, 
                 type.setAsset(address, nullptr);
                 return;
             }
-            if (!v.is_string()) Fail(c, p, std::string("expected the path of a ") + AssetKindName(type.assetKind) + ", got " + Describe(v));
+            if (!v.is_string())
+                Fail(c, p,
+                     std::string("expected the path of a ") + AssetKindName(type.assetKind) + ", got " +
+                         Describe(v));
             const std::string path = v.get<std::string>();
             const Asset* a = c.asset ? c.asset(type.assetKind, path) : nullptr;
             if (!a) Fail(c, p, std::string("no ") + AssetKindName(type.assetKind) + " '" + path + "'");
@@ -175,7 +187,8 @@ void JsonReader::ReadValue(const json& v, const ValueType& type, void* address, 
             return;
         }
         case ValueKind::Record: {
-            if (!v.is_object()) Fail(c, p, "expected an object with the fields of " + type.name + ", got " + Describe(v));
+            if (!v.is_object())
+                Fail(c, p, "expected an object with the fields of " + type.name + ", got " + Describe(v));
             ReadFields(v, *type.record(), address, c, p);
             return;
         }
@@ -191,10 +204,12 @@ void JsonReader::ReadFields(const json& object, const TypeInfo& type, void* owne
         if (!f) {
             p.steps.push_back({nullptr, -1});
             std::string known;
-            for (const FieldInfo* x : type.AllFields()) known += (known.empty() ? "" : ", ") + x->name;
+            for (const FieldInfo* x : type.AllFields())
+                known += (known.empty() ? "" : ", ") + x->name;
             p.steps.pop_back();
-            Fail(c, p, "'" + type.name + "' has no field '" + key + "'" +
-                           (known.empty() ? std::string(" (it has no fields)") : " (fields: " + known + ")"));
+            Fail(c, p,
+                 "'" + type.name + "' has no field '" + key + "'" +
+                     (known.empty() ? std::string(" (it has no fields)") : " (fields: " + known + ")"));
         }
         p.steps.push_back({f, -1});
         ReadValue(it.value(), *f->type, f->address(owner), c, p);

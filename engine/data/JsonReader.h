@@ -2,11 +2,11 @@
 // JsonReader: reads designer data into reflected fields. It knows every value kind; references and
 // assets are handed to the context, which resolves them for the file being read.
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/data/FieldPath.h"
 #include "engine/reflection/ValueType.h"

@@ -25,10 +25,10 @@ struct FieldPathStep {
 // A reference inside the prototype, bound on every instantiation.
 struct ReferenceFixup {
     std::vector<FieldPathStep> path;
-    int32_t eventCall = -1;       // >= 0: the target of this persistent call of the event list at path
-    bool eventArg = false;        // with eventCall: the call's object argument instead of its target
-    int32_t targetObject = -1;    // index into Prototype::objects
-    int32_t targetComponent = -1; // -1: the object itself; -2: its transform; >= 0: a component index
+    int32_t eventCall = -1;        // >= 0: the target of this persistent call of the event list at path
+    bool eventArg = false;         // with eventCall: the call's object argument instead of its target
+    int32_t targetObject = -1;     // index into Prototype::objects
+    int32_t targetComponent = -1;  // -1: the object itself; -2: its transform; >= 0: a component index
 };
 
 struct PrototypeComponent {

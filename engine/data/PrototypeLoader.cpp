@@ -1,8 +1,8 @@
 #include "engine/data/PrototypeLoader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <unordered_map>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/EventList.h"
 #include "engine/core/SceneObject.h"
@@ -30,13 +30,18 @@ public:
     void Objects(const json& root, bool singleRoot) {
         if (!root.is_object()) throw DataError(file_ + ": expected an object with \"objects\"");
         for (auto it = root.begin(); it != root.end(); ++it)
-            if (it.key() != "objects") throw DataError(file_ + ": unknown member '" + it.key() + "' (expected \"objects\")");
+            if (it.key() != "objects")
+                throw DataError(file_ + ": unknown member '" + it.key() + "' (expected \"objects\")");
         auto objects = root.find("objects");
-        if (objects == root.end() || !objects->is_array()) throw DataError(file_ + ": \"objects\" must be a list");
+        if (objects == root.end() || !objects->is_array())
+            throw DataError(file_ + ": \"objects\" must be a list");
         if (singleRoot && objects->size() != 1)
-            throw DataError(file_ + ": a template has exactly one root object, found " + std::to_string(objects->size()));
-        for (const json& o : *objects) proto_.roots.push_back(Object(o, -1, ""));
-        for (size_t i = 0; i < pending_.size(); ++i) Fields(pending_[i]);
+            throw DataError(file_ + ": a template has exactly one root object, found " +
+                            std::to_string(objects->size()));
+        for (const json& o : *objects)
+            proto_.roots.push_back(Object(o, -1, ""));
+        for (size_t i = 0; i < pending_.size(); ++i)
+            Fields(pending_[i]);
     }
 
 private:
@@ -46,14 +51,19 @@ private:
         const json* data;
     };
 
-    std::string ObjectWhere(int32_t index) const { return file_ + ": object '" + paths_[static_cast<size_t>(index)] + "'"; }
+    std::string ObjectWhere(int32_t index) const {
+        return file_ + ": object '" + paths_[static_cast<size_t>(index)] + "'";
+    }
 
     int32_t Object(const json& o, int32_t parent, const std::string& parentPath) {
         const auto index = static_cast<int32_t>(proto_.objects.size());
         proto_.objects.emplace_back();
         PrototypeObject& po = proto_.objects.back();
         po.parent = parent;
-        if (!o.is_object()) throw DataError(file_ + ": " + (parentPath.empty() ? "a root object" : "a child of '" + parentPath + "'") + " must be an object");
+        if (!o.is_object())
+            throw DataError(file_ + ": " +
+                            (parentPath.empty() ? "a root object" : "a child of '" + parentPath + "'") +
+                            " must be an object");
         auto name = o.find("name");
         po.name = name != o.end() && name->is_string() ? name->get<std::string>() : "Object";
         const std::string path = parentPath.empty() ? po.name : parentPath + "/" + po.name;
@@ -91,17 +101,20 @@ private:
                 }
             } else if (key == "components") {
                 if (!v.is_array()) JsonReader::Fail(c, none, "\"components\" must be a list");
-                for (const json& comp : v) Component(comp, index, c);
+                for (const json& comp : v)
+                    Component(comp, index, c);
             } else if (key == "children") {
                 if (!v.is_array()) JsonReader::Fail(c, none, "\"children\" must be a list");
             } else {
-                JsonReader::Fail(c, none, "unknown member '" + key +
-                                              "' (objects have name, id, active, tag, position, rotation, scale, "
-                                              "components, children)");
+                JsonReader::Fail(c, none,
+                                 "unknown member '" + key +
+                                     "' (objects have name, id, active, tag, position, rotation, scale, "
+                                     "components, children)");
             }
         }
         if (auto children = o.find("children"); children != o.end())
-            for (const json& child : *children) Object(child, index, path);
+            for (const json& child : *children)
+                Object(child, index, path);
         return index;
     }
 
@@ -109,7 +122,8 @@ private:
         FieldPath none;
         if (!comp.is_object()) JsonReader::Fail(c, none, "a component must be an object with \"$type\"");
         auto type = comp.find("$type");
-        if (type == comp.end() || !type->is_string()) JsonReader::Fail(c, none, "a component without \"$type\"");
+        if (type == comp.end() || !type->is_string())
+            JsonReader::Fail(c, none, "a component without \"$type\"");
         const std::string typeName = type->get<std::string>();
         const TypeInfo* info = TypeRegistry::Find(typeName);
         if (!info || info->category != TypeCategory::Component)
@@ -131,15 +145,19 @@ private:
     }
 
     void AddId(const std::string& id, Target t, const JsonReader::Context& c) {
-        if (!ids_.emplace(id, t).second) JsonReader::Fail(c, {}, "the id '" + id + "' is used twice in this file");
+        if (!ids_.emplace(id, t).second)
+            JsonReader::Fail(c, {}, "the id '" + id + "' is used twice in this file");
     }
 
     Target Resolve(const json& v, const JsonReader::Context& c, const FieldPath& p) {
-        if (!v.is_string()) JsonReader::Fail(c, p, "expected a reference (\"#id\" or an object path), got " + JsonReader::Describe(v));
+        if (!v.is_string())
+            JsonReader::Fail(
+                c, p, "expected a reference (\"#id\" or an object path), got " + JsonReader::Describe(v));
         const std::string s = v.get<std::string>();
         if (!s.empty() && s[0] == '#') {
             auto it = ids_.find(s.substr(1));
-            if (it == ids_.end()) JsonReader::Fail(c, p, "no object or component with id '" + s.substr(1) + "'");
+            if (it == ids_.end())
+                JsonReader::Fail(c, p, "no object or component with id '" + s.substr(1) + "'");
             return it->second;
         }
         auto it = byPath_.find(s);
@@ -149,7 +167,8 @@ private:
 
     // Which of the target object's components a reference of this type binds to: the transform (-2),
     // the object (-1) or a component index; as GetComponent would pick.
-    int32_t Fit(const ValueType& type, void* address, Target t, const JsonReader::Context& c, const FieldPath& p) {
+    int32_t Fit(const ValueType& type, void* address, Target t, const JsonReader::Context& c,
+                const FieldPath& p) {
         PrototypeObject& target = proto_.objects[static_cast<size_t>(t.object)];
         if (type.refToSceneObject) return -1;
         auto fits = [&](Engine::Object* o) {
@@ -159,14 +178,16 @@ private:
         };
         if (t.component >= 0) {
             if (!fits(target.components[static_cast<size_t>(t.component)].instance.get()))
-                JsonReader::Fail(c, p, "the component with that id is not a " + type.name.substr(4, type.name.size() - 5));
+                JsonReader::Fail(
+                    c, p, "the component with that id is not a " + type.name.substr(4, type.name.size() - 5));
             return t.component;
         }
         if (fits(&probeTransform_)) return -2;
         for (size_t i = 0; i < target.components.size(); ++i)
             if (fits(target.components[i].instance.get())) return static_cast<int32_t>(i);
-        JsonReader::Fail(c, p, "object '" + paths_[static_cast<size_t>(t.object)] + "' has no " +
-                                   type.name.substr(4, type.name.size() - 5));
+        JsonReader::Fail(c, p,
+                         "object '" + paths_[static_cast<size_t>(t.object)] + "' has no " +
+                             type.name.substr(4, type.name.size() - 5));
     }
 
     void Fields(const PendingComponent& pc) {
@@ -184,7 +205,9 @@ private:
             f.targetComponent = Fit(type, address, t, c, p);
             fixups->push_back(std::move(f));
         };
-        c.event = [&](const json& v, void* address, const FieldPath& p) { Event(v, *static_cast<EventList*>(address), c, p, *fixups); };
+        c.event = [&](const json& v, void* address, const FieldPath& p) {
+            Event(v, *static_cast<EventList*>(address), c, p, *fixups);
+        };
         FieldPath path;
         JsonReader::ReadFields(*pc.data, instance.Type(), static_cast<Engine::Component*>(&instance), c, path,
                                {"$type", "$id", "$enabled"});
@@ -194,11 +217,13 @@ private:
                std::vector<ReferenceFixup>& fixups) {
         list.persistent.clear();
         if (v.is_null()) return;
-        if (!v.is_array()) JsonReader::Fail(c, p, "an event is a list of calls {\"target\", \"method\", \"arg\"}");
+        if (!v.is_array())
+            JsonReader::Fail(c, p, "an event is a list of calls {\"target\", \"method\", \"arg\"}");
         for (const json& call : v) {
             if (!call.is_object()) JsonReader::Fail(c, p, "an event call must be an object");
             for (auto it = call.begin(); it != call.end(); ++it)
-                if (it.key() != "target" && it.key() != "method" && it.key() != "arg" && it.key() != "component")
+                if (it.key() != "target" && it.key() != "method" && it.key() != "arg" &&
+                    it.key() != "component")
                     JsonReader::Fail(c, p, "unknown member '" + it.key() + "' in an event call");
             auto target = call.find("target");
             auto method = call.find("method");
@@ -210,7 +235,8 @@ private:
             const MethodInfo* m = nullptr;
             int32_t component = t.component;
             std::string wanted;
-            if (auto ct = call.find("component"); ct != call.end() && ct->is_string()) wanted = ct->get<std::string>();
+            if (auto ct = call.find("component"); ct != call.end() && ct->is_string())
+                wanted = ct->get<std::string>();
             if (component >= 0) {
                 m = obj.components[static_cast<size_t>(component)].instance->Type().FindMethod(name);
             } else {
@@ -222,8 +248,9 @@ private:
                 }
             }
             if (!m)
-                JsonReader::Fail(c, p, "object '" + paths_[static_cast<size_t>(t.object)] + "' has no method '" + name +
-                                           "'" + (wanted.empty() ? "" : " on " + wanted));
+                JsonReader::Fail(c, p,
+                                 "object '" + paths_[static_cast<size_t>(t.object)] + "' has no method '" +
+                                     name + "'" + (wanted.empty() ? "" : " on " + wanted));
             PersistentCall pcall;
             pcall.method = name;
             pcall.resolved = m;
@@ -234,7 +261,8 @@ private:
                     case ArgKind::None:
                         JsonReader::Fail(c, p, "method '" + name + "' takes no argument");
                     case ArgKind::Int:
-                        if (!a.is_number_integer()) JsonReader::Fail(c, p, "method '" + name + "' takes a whole number");
+                        if (!a.is_number_integer())
+                            JsonReader::Fail(c, p, "method '" + name + "' takes a whole number");
                         pcall.arg = a.get<int>();
                         break;
                     case ArgKind::Float:
@@ -242,7 +270,8 @@ private:
                         pcall.arg = a.get<float>();
                         break;
                     case ArgKind::Bool:
-                        if (!a.is_boolean()) JsonReader::Fail(c, p, "method '" + name + "' takes true or false");
+                        if (!a.is_boolean())
+                            JsonReader::Fail(c, p, "method '" + name + "' takes true or false");
                         pcall.arg = a.get<bool>();
                         break;
                     case ArgKind::String:
@@ -262,7 +291,8 @@ private:
                     }
                 }
             } else if (m->arg != ArgKind::None && m->arg != ArgKind::Object) {
-                JsonReader::Fail(c, p, "method '" + name + "' needs an argument (" + ArgKindName(m->arg) + ")");
+                JsonReader::Fail(c, p,
+                                 "method '" + name + "' needs an argument (" + ArgKindName(m->arg) + ")");
             }
             list.persistent.push_back(std::move(pcall));
             ReferenceFixup f;

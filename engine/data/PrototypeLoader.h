@@ -27,7 +27,8 @@ public:
 
     // `file` names the file in messages. A template must have exactly one root object.
     static std::unique_ptr<Prototype> Load(const std::string& resourcePath, const std::string& file,
-                                           const std::string& text, bool singleRoot, const AssetLoader& assets);
+                                           const std::string& text, bool singleRoot,
+                                           const AssetLoader& assets);
 };
 
 }  // namespace Engine

@@ -93,8 +93,9 @@ SceneObject* PointerRouter::HitWorld(Vector2 p) {
             layer = sprite->sortingLayer;
             order = sprite->sortingOrder;
         }
-        const bool better = !best || depth < bestDepth ||
-                            (depth == bestDepth && (layer > bestLayer || (layer == bestLayer && order >= bestOrder)));
+        const bool better =
+            !best || depth < bestDepth ||
+            (depth == bestDepth && (layer > bestLayer || (layer == bestLayer && order >= bestOrder)));
         if (better) {
             best = box;
             bestDepth = depth;
@@ -129,7 +130,9 @@ void PointerRouter::Press(Vector2 p) {
     }
     SceneObject* hit = HitWorld(p);
     pressed_ = Ref<SceneObject>(hit);
-    if (hit) Deliver(*hit, [](Component& c) { c.OnPress(); }, "OnPress");
+    if (hit)
+        Deliver(
+            *hit, [](Component& c) { c.OnPress(); }, "OnPress");
 }
 
 void PointerRouter::Release(Vector2 p) {
@@ -146,7 +149,8 @@ void PointerRouter::Release(Vector2 p) {
     pressedButton_.Reset();
     scroll_.Reset();
     if (SceneObject* o = pressed_.Get(); o && o->ActiveInHierarchy())
-        Deliver(*o, [](Component& c) { c.OnRelease(); }, "OnRelease");
+        Deliver(
+            *o, [](Component& c) { c.OnRelease(); }, "OnRelease");
     pressed_.Reset();
 }
 
@@ -165,7 +169,8 @@ void PointerRouter::DragFrame() {
         }
     }
     if (SceneObject* o = pressed_.Get(); o && o->ActiveInHierarchy())
-        Deliver(*o, [](Component& c) { c.OnDrag(); }, "OnDrag");
+        Deliver(
+            *o, [](Component& c) { c.OnDrag(); }, "OnDrag");
 }
 
 void PointerRouter::Dispatch() {

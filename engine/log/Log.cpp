@@ -42,7 +42,8 @@ void Log::Write(LogLevel level, std::string_view line) {
         std::fprintf(s.file, "%s%.*s\n", Prefix(level), int(line.size()), line.data());
         std::fflush(s.file);
     }
-    for (auto& [id, sink] : s.sinks) sink(level, line);
+    for (auto& [id, sink] : s.sinks)
+        sink(level, line);
 }
 
 int Log::AddSink(Sink sink) {

@@ -2,11 +2,11 @@
 // Log: the one log of the program. Lines go to every registered sink (standard error, a file, a test
 // capture); any thread may log. Formatting uses fmt.
 
-#include <fmt/format.h>
-
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include <fmt/format.h>
 
 namespace Engine {
 

@@ -8,8 +8,10 @@ EnumInfo::EnumInfo(std::string type, std::string_view list) : typeName(std::move
         size_t end = list.find(',', start);
         if (end == std::string_view::npos) end = list.size();
         std::string_view part = list.substr(start, end - start);
-        while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-        while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+        while (!part.empty() && part.front() == ' ')
+            part.remove_prefix(1);
+        while (!part.empty() && part.back() == ' ')
+            part.remove_suffix(1);
         if (!part.empty()) names.emplace_back(part);
         start = end + 1;
     }

@@ -20,8 +20,8 @@ struct EnumInfo {
 
 }  // namespace Engine
 
-#define ENGINE_ENUM(Type, ...)                                                 \
-    inline const ::Engine::EnumInfo& DescribeEnum(const Type*) {               \
-        static const ::Engine::EnumInfo info(#Type, #__VA_ARGS__);             \
-        return info;                                                           \
+#define ENGINE_ENUM(Type, ...)                                     \
+    inline const ::Engine::EnumInfo& DescribeEnum(const Type*) {   \
+        static const ::Engine::EnumInfo info(#Type, #__VA_ARGS__); \
+        return info;                                               \
     }

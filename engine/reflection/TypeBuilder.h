@@ -52,9 +52,12 @@ struct VectorTraits<std::vector<T>> : std::true_type {
 };
 template <typename T>
 concept AssetPointer = std::is_pointer_v<T> && std::is_const_v<std::remove_pointer_t<T>> &&
-                       std::is_base_of_v<Asset, std::remove_cv_t<std::remove_pointer_t<T>>>;
+    std::is_base_of_v<Asset, std::remove_cv_t<std::remove_pointer_t<T>>>;
 template <typename T>
-concept RecordType = requires { T::StaticType(); } && !std::is_base_of_v<Object, T>;
+concept RecordType = requires {
+    T::StaticType();
+}
+&&!std::is_base_of_v<Object, T>;
 
 bool BindRef(void* ref, Object* target, void* (*cast)(Object*), bool toSceneObject,
              void (*assign)(void*, HandleId, void*));
@@ -115,7 +118,9 @@ ValueType MakeValueType() {
                     *static_cast<T*>(r) = T::FromParts(id, static_cast<Target*>(p));
                 });
         };
-        v.getRef = [](const void* ref) -> Object* { return Object::Resolve(static_cast<const T*>(ref)->Id()); };
+        v.getRef = [](const void* ref) -> Object* {
+            return Object::Resolve(static_cast<const T*>(ref)->Id());
+        };
     } else if constexpr (AssetPointer<T>) {
         using A = std::remove_cv_t<std::remove_pointer_t<T>>;
         v.kind = ValueKind::Asset;
@@ -166,7 +171,8 @@ ArgKind ArgKindOf() {
     else if constexpr (std::is_same_v<D, Ref<SceneObject>> || std::is_same_v<D, SceneObject*>)
         return ArgKind::Object;
     else
-        static_assert(sizeof(D) == 0, "named methods take no argument or one int, float, bool, string or object");
+        static_assert(sizeof(D) == 0,
+                      "named methods take no argument or one int, float, bool, string or object");
 }
 
 template <typename A>
@@ -188,7 +194,8 @@ std::remove_cvref_t<A> ArgAs(const MethodArg& a) {
         return std::holds_alternative<std::string>(a) ? std::string_view(std::get<std::string>(a))
                                                       : std::string_view();
     } else if constexpr (std::is_same_v<D, Ref<SceneObject>>) {
-        return std::holds_alternative<Ref<SceneObject>>(a) ? std::get<Ref<SceneObject>>(a) : Ref<SceneObject>();
+        return std::holds_alternative<Ref<SceneObject>>(a) ? std::get<Ref<SceneObject>>(a)
+                                                           : Ref<SceneObject>();
     } else {
         return std::holds_alternative<Ref<SceneObject>>(a) ? std::get<Ref<SceneObject>>(a).Get() : nullptr;
     }
@@ -302,7 +309,7 @@ const TypeInfo& TypeRegistry::Build(const char* name) {
             info.clone = [](const Component& src) -> Component* { return new C(static_cast<const C&>(src)); };
     }
     info.callbacks = C::EngineCallbackFlags();
-    if constexpr (requires(TypeBuilder<C>& b) { C::Describe(b); }) {
+    if constexpr (requires(TypeBuilder<C> & b) { C::Describe(b); }) {
         TypeBuilder<C> builder(info);
         C::Describe(builder);
     }
@@ -315,7 +322,7 @@ const TypeInfo& TypeRegistry::BuildRecord(const char* name) {
     info.category = TypeCategory::Record;
     info.createRecord = []() -> void* { return new R(); };
     info.destroyRecord = [](void* p) { delete static_cast<R*>(p); };
-    if constexpr (requires(TypeBuilder<R>& b) { R::Describe(b); }) {
+    if constexpr (requires(TypeBuilder<R> & b) { R::Describe(b); }) {
         TypeBuilder<R> builder(info);
         R::Describe(builder);
     }
@@ -325,20 +332,20 @@ const TypeInfo& TypeRegistry::BuildRecord(const char* name) {
 }  // namespace Engine
 
 // In the component's source file, inside its namespace.
-#define ENGINE_REGISTER(Class)                                                              \
-    const ::Engine::TypeInfo& Class::StaticType() {                                         \
+#define ENGINE_REGISTER(Class)                                                                \
+    const ::Engine::TypeInfo& Class::StaticType() {                                           \
         static const ::Engine::TypeInfo& info = ::Engine::TypeRegistry::Build<Class>(#Class); \
-        return info;                                                                        \
-    }                                                                                       \
+        return info;                                                                          \
+    }                                                                                         \
     [[maybe_unused]] static const bool engineRegistered_##Class = (Class::StaticType(), true);
 
 // A record (a nested data type or a configuration asset): declare ENGINE_RECORD(Class) in the struct,
 // ENGINE_REGISTER_RECORD(Class) in its source file.
 #define ENGINE_RECORD(Class) static const ::Engine::TypeInfo& StaticType();
 
-#define ENGINE_REGISTER_RECORD(Class)                                                             \
-    const ::Engine::TypeInfo& Class::StaticType() {                                               \
+#define ENGINE_REGISTER_RECORD(Class)                                                               \
+    const ::Engine::TypeInfo& Class::StaticType() {                                                 \
         static const ::Engine::TypeInfo& info = ::Engine::TypeRegistry::BuildRecord<Class>(#Class); \
-        return info;                                                                              \
-    }                                                                                             \
+        return info;                                                                                \
+    }                                                                                               \
     [[maybe_unused]] static const bool engineRegistered_##Class = (Class::StaticType(), true);

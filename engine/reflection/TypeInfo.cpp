@@ -26,10 +26,12 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
 
 std::vector<const FieldInfo*> TypeInfo::AllFields() const {
     std::vector<const TypeInfo*> chain;
-    for (const TypeInfo* t = this; t; t = t->base) chain.push_back(t);
+    for (const TypeInfo* t = this; t; t = t->base)
+        chain.push_back(t);
     std::vector<const FieldInfo*> out;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        for (const FieldInfo& f : (*it)->fields) out.push_back(&f);
+        for (const FieldInfo& f : (*it)->fields)
+            out.push_back(&f);
     return out;
 }
 

@@ -1,10 +1,10 @@
 #include "engine/reflection/TypeRegistry.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <map>
 #include <memory>
+
+#include <cxxabi.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
@@ -36,7 +36,8 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
 
 std::vector<const TypeInfo*> TypeRegistry::All() {
     std::vector<const TypeInfo*> out;
-    for (auto& [name, info] : Types()) out.push_back(info.get());
+    for (auto& [name, info] : Types())
+        out.push_back(info.get());
     return out;
 }
 
@@ -58,7 +59,9 @@ const TypeInfo& Component::StaticType() {
     static const TypeInfo& info = TypeRegistry::BuildComponentRoot();
     return info;
 }
-const TypeInfo& Component::Type() const { return StaticType(); }
+const TypeInfo& Component::Type() const {
+    return StaticType();
+}
 
 namespace detail {
 

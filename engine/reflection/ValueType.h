@@ -13,7 +13,21 @@ namespace Engine {
 class Object;
 class TypeInfo;
 
-enum class ValueKind : uint8_t { Bool, Int, Float, String, Vector2, Vector3, Color, Enum, Ref, Asset, Event, Array, Record };
+enum class ValueKind : uint8_t {
+    Bool,
+    Int,
+    Float,
+    String,
+    Vector2,
+    Vector3,
+    Color,
+    Enum,
+    Ref,
+    Asset,
+    Event,
+    Array,
+    Record
+};
 
 struct ValueType {
     ValueKind kind{};

@@ -4,13 +4,13 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/LaunchHooks.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/device/Application.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/log/Log.h"
-#include "engine/core/Random.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
@@ -60,18 +60,24 @@ Runtime::~Runtime() {
     if (currentRuntime == this) currentRuntime = nullptr;
 }
 
-Runtime& Runtime::Current() { return *currentRuntime; }
-Runtime* Runtime::CurrentOrNull() { return currentRuntime; }
+Runtime& Runtime::Current() {
+    return *currentRuntime;
+}
+Runtime* Runtime::CurrentOrNull() {
+    return currentRuntime;
+}
 
 bool Runtime::Start(const std::string& firstScene) {
-    for (auto& hook : LaunchHooks::Before()) hook();
+    for (auto& hook : LaunchHooks::Before())
+        hook();
     const std::string name = firstScene.empty() ? scenes_->NameOf(0) : firstScene;
     if (name.empty()) {
         Log::Error("no first scene: the build list (Scenes/BuildSettings.json) is empty");
         return false;
     }
     if (!scenes_->LoadNow(name)) return false;
-    for (auto& hook : LaunchHooks::After()) hook();
+    for (auto& hook : LaunchHooks::After())
+        hook();
     return true;
 }
 
@@ -102,16 +108,24 @@ void Runtime::Step(double realSeconds) {
 
 void Runtime::RunFor(double seconds, double dt) {
     const int64_t end = Time::FromSeconds(Time::RealtimeSinceStartup() + seconds);
-    while (Time::FromSeconds(Time::RealtimeSinceStartup()) < end) Step(dt);
+    while (Time::FromSeconds(Time::RealtimeSinceStartup()) < end)
+        Step(dt);
 }
 
 void Runtime::RunFrames(int frames, double dt) {
-    for (int i = 0; i < frames; ++i) Step(dt);
+    for (int i = 0; i < frames; ++i)
+        Step(dt);
 }
 
-void Runtime::PointerDown(Vector2 screen) { pointer_->Push(PointerRouter::EventType::Down, screen); }
-void Runtime::PointerMove(Vector2 screen) { pointer_->Push(PointerRouter::EventType::Move, screen); }
-void Runtime::PointerUp(Vector2 screen) { pointer_->Push(PointerRouter::EventType::Up, screen); }
+void Runtime::PointerDown(Vector2 screen) {
+    pointer_->Push(PointerRouter::EventType::Down, screen);
+}
+void Runtime::PointerMove(Vector2 screen) {
+    pointer_->Push(PointerRouter::EventType::Move, screen);
+}
+void Runtime::PointerUp(Vector2 screen) {
+    pointer_->Push(PointerRouter::EventType::Up, screen);
+}
 
 void Runtime::SetPaused(bool paused) {
     if (Application::paused_ == paused) return;

@@ -10,8 +10,12 @@ namespace Engine {
 
 #ifdef ENGINE_FRAMEPOOL_PASSTHROUGH
 
-void* FramePool::Allocate(size_t size) { return ::operator new(size); }
-void FramePool::Free(void* p, size_t) { ::operator delete(p); }
+void* FramePool::Allocate(size_t size) {
+    return ::operator new(size);
+}
+void FramePool::Free(void* p, size_t) {
+    ::operator delete(p);
+}
 
 #else
 
@@ -46,7 +50,7 @@ void* FramePool::Allocate(size_t size) {
         freeLists[c] = b->next;
         return b;
     }
-    return ::operator new(size_t{64} << c);
+    return ::operator new (size_t{64} << c);
 }
 
 void FramePool::Free(void* p, size_t size) {

@@ -26,7 +26,9 @@ Scheduler::~Scheduler() {
     if (currentScheduler == this) currentScheduler = nullptr;
 }
 
-Scheduler& Scheduler::Current() { return *currentScheduler; }
+Scheduler& Scheduler::Current() {
+    return *currentScheduler;
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Sequences
@@ -167,7 +169,8 @@ void Scheduler::RunSequences() {
 
 size_t Scheduler::SequenceCount() const {
     size_t n = 0;
-    for (const SequenceRecord* r : active_) n += r->live ? 1 : 0;
+    for (const SequenceRecord* r : active_)
+        n += r->live ? 1 : 0;
     return n;
 }
 
@@ -248,8 +251,9 @@ void Scheduler::RunTimed() {
     invokes_.resize(keep);
     if (due_.empty()) return;
     if (due_.size() > 1)
-        std::sort(due_.begin(), due_.end(),
-                  [](const Timed& a, const Timed& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+        std::sort(due_.begin(), due_.end(), [](const Timed& a, const Timed& b) {
+            return a.due != b.due ? a.due < b.due : a.order < b.order;
+        });
     for (size_t i = 0; i < due_.size(); ++i) {
         Timed& t = due_[i];
         if (t.method) {

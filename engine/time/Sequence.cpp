@@ -6,8 +6,12 @@
 
 namespace Engine {
 
-void* Sequence::promise_type::operator new(size_t size) { return FramePool::Allocate(size); }
-void Sequence::promise_type::operator delete(void* p, size_t size) { FramePool::Free(p, size); }
+void* Sequence::promise_type::operator new(size_t size) {
+    return FramePool::Allocate(size);
+}
+void Sequence::promise_type::operator delete(void* p, size_t size) {
+    FramePool::Free(p, size);
+}
 
 std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();

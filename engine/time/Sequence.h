@@ -91,10 +91,10 @@ struct SequenceRecord {
     Sequence::Handle root;
     std::coroutine_handle<> leaf;
     WaitKind wait = WaitKind::None;
-    int64_t due = 0;          // clock micros for Scaled / Unscaled
-    uint64_t waitFrame = 0;   // frame on which the wait began
-    uint64_t waitOrder = 0;   // order in which waits began, for ties
-    Callback<bool()> until;   // for Until
+    int64_t due = 0;         // clock micros for Scaled / Unscaled
+    uint64_t waitFrame = 0;  // frame on which the wait began
+    uint64_t waitOrder = 0;  // order in which waits began, for ties
+    Callback<bool()> until;  // for Until
     uint32_t generation = 1;
     bool running = false;
     bool stopped = false;
@@ -130,11 +130,19 @@ struct WaitUntilAwaiter {
 };
 
 // Scaled seconds: stops while the time scale is 0.
-inline WaitSecondsAwaiter Wait(float seconds) { return {seconds, false}; }
+inline WaitSecondsAwaiter Wait(float seconds) {
+    return {seconds, false};
+}
 // Unscaled seconds: runs on while the game is frozen.
-inline WaitSecondsAwaiter WaitUnscaled(float seconds) { return {seconds, true}; }
-inline WaitFrameAwaiter WaitNextFrame() { return {}; }
+inline WaitSecondsAwaiter WaitUnscaled(float seconds) {
+    return {seconds, true};
+}
+inline WaitFrameAwaiter WaitNextFrame() {
+    return {};
+}
 // Checked once per frame, from the next frame on.
-inline WaitUntilAwaiter WaitUntil(Callback<bool()> predicate) { return {std::move(predicate)}; }
+inline WaitUntilAwaiter WaitUntil(Callback<bool()> predicate) {
+    return {std::move(predicate)};
+}
 
 }  // namespace Engine

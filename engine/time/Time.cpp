@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-int64_t Time::FromSeconds(double seconds) { return std::llround(seconds * kMicrosPerSecond); }
+int64_t Time::FromSeconds(double seconds) {
+    return std::llround(seconds * kMicrosPerSecond);
+}
 
 void Time::BeginFrame(double realSeconds, bool paused) {
     ++frameCount_;

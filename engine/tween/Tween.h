@@ -64,8 +64,10 @@ public:
     static Tween ShakeRotation(Transform& t, float duration, float strength, int vibrato = 10);
     static Tween ShakeScale(Transform& t, float duration, Vector3 strength, int vibrato = 10);
     // A springy push by `punch` that settles back.
-    static Tween PunchScale(Transform& t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-    static Tween PunchPosition(Transform& t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+    static Tween PunchScale(Transform& t, Vector3 punch, float duration, int vibrato = 10,
+                            float elasticity = 1);
+    static Tween PunchPosition(Transform& t, Vector3 punch, float duration, int vibrato = 10,
+                               float elasticity = 1);
 
     // Sprites and UI.
     static Tween Fade(SpriteRenderer& r, float alpha, float duration);

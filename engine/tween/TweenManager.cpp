@@ -16,7 +16,9 @@ namespace {
 
 TweenManager* currentTweens = nullptr;
 
-Transform& T(Object& o) { return static_cast<Transform&>(o); }
+Transform& T(Object& o) {
+    return static_cast<Transform&>(o);
+}
 
 // A well-mixed hash for the shake's random offsets: deterministic per tween and step.
 float Noise(uint32_t seed, uint32_t step, uint32_t axis) {
@@ -30,16 +32,28 @@ float Noise(uint32_t seed, uint32_t step, uint32_t axis) {
 }
 
 using P = TweenManager::Property;
-const P kPosition{3, [](Object& o, float* v) { const Vector3 p = T(o).Position(); v[0] = p.x, v[1] = p.y, v[2] = p.z; },
-                  [](Object& o, const float* v) { T(o).SetPosition({v[0], v[1], v[2]}); }};
+const P kPosition{3,
+                  [](Object& o, float* v) {
+                      const Vector3 p = T(o).Position();
+                      v[0] = p.x, v[1] = p.y, v[2] = p.z;
+                  },
+                  [](Object& o, const float* v) {
+                      T(o).SetPosition({v[0], v[1], v[2]});
+                  }};
 const P kLocalPosition{3,
                        [](Object& o, float* v) {
                            const Vector3 p = T(o).LocalPosition();
                            v[0] = p.x, v[1] = p.y, v[2] = p.z;
                        },
-                       [](Object& o, const float* v) { T(o).SetLocalPosition({v[0], v[1], v[2]}); }};
-float Axis(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
-void SetAxis(Vector3& v, int axis, float x) { (axis == 0 ? v.x : (axis == 1 ? v.y : v.z)) = x; }
+                       [](Object& o, const float* v) {
+                           T(o).SetLocalPosition({v[0], v[1], v[2]});
+                       }};
+float Axis(Vector3 v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
+void SetAxis(Vector3& v, int axis, float x) {
+    (axis == 0 ? v.x : (axis == 1 ? v.y : v.z)) = x;
+}
 
 template <int A>
 const P kPositionAxis{1, [](Object& o, float* v) { v[0] = Axis(T(o).Position(), A); },
@@ -64,7 +78,9 @@ const P kScale{3,
                    const Vector3 s = T(o).LocalScale();
                    v[0] = s.x, v[1] = s.y, v[2] = s.z;
                },
-               [](Object& o, const float* v) { T(o).SetLocalScale(Vector3{v[0], v[1], v[2]}); }};
+               [](Object& o, const float* v) {
+                   T(o).SetLocalScale(Vector3{v[0], v[1], v[2]});
+               }};
 template <int A>
 const P kScaleAxis{1, [](Object& o, float* v) { v[0] = Axis(T(o).LocalScale(), A); },
                    [](Object& o, const float* v) {
@@ -79,7 +95,9 @@ const P kSpriteColor{4,
                          const Color c = static_cast<SpriteRenderer&>(o).color;
                          v[0] = c.r, v[1] = c.g, v[2] = c.b, v[3] = c.a;
                      },
-                     [](Object& o, const float* v) { static_cast<SpriteRenderer&>(o).color = {v[0], v[1], v[2], v[3]}; }};
+                     [](Object& o, const float* v) {
+                         static_cast<SpriteRenderer&>(o).color = {v[0], v[1], v[2], v[3]};
+                     }};
 const P kGraphicAlpha{1, [](Object& o, float* v) { v[0] = static_cast<UiGraphic&>(o).color.a; },
                       [](Object& o, const float* v) { static_cast<UiGraphic&>(o).color.a = v[0]; }};
 const P kGraphicColor{4,
@@ -87,7 +105,9 @@ const P kGraphicColor{4,
                           const Color c = static_cast<UiGraphic&>(o).color;
                           v[0] = c.r, v[1] = c.g, v[2] = c.b, v[3] = c.a;
                       },
-                      [](Object& o, const float* v) { static_cast<UiGraphic&>(o).color = {v[0], v[1], v[2], v[3]}; }};
+                      [](Object& o, const float* v) {
+                          static_cast<UiGraphic&>(o).color = {v[0], v[1], v[2], v[3]};
+                      }};
 const P kFill{1, [](Object& o, float* v) { v[0] = static_cast<UiImage&>(o).fillAmount; },
               [](Object& o, const float* v) { static_cast<UiImage&>(o).fillAmount = v[0]; }};
 
@@ -95,7 +115,8 @@ Tween Make(Object* target, const P* property, TweenManager::Mode mode, std::init
            float duration) {
     float v[4] = {};
     size_t i = 0;
-    for (float x : to) v[i++] = x;
+    for (float x : to)
+        v[i++] = x;
     return TweenManager::Current().Create(target, property, mode, v, duration);
 }
 
@@ -105,22 +126,48 @@ Tween Make(Object* target, const P* property, TweenManager::Mode mode, std::init
 // Factories
 
 using M = TweenManager::Mode;
-Tween Tween::Move(Transform& t, Vector3 to, float d) { return Make(&t, &kPosition, M::Lerp, {to.x, to.y, to.z}, d); }
-Tween Tween::MoveX(Transform& t, float to, float d) { return Make(&t, &kPositionAxis<0>, M::Lerp, {to}, d); }
-Tween Tween::MoveY(Transform& t, float to, float d) { return Make(&t, &kPositionAxis<1>, M::Lerp, {to}, d); }
-Tween Tween::MoveZ(Transform& t, float to, float d) { return Make(&t, &kPositionAxis<2>, M::Lerp, {to}, d); }
+Tween Tween::Move(Transform& t, Vector3 to, float d) {
+    return Make(&t, &kPosition, M::Lerp, {to.x, to.y, to.z}, d);
+}
+Tween Tween::MoveX(Transform& t, float to, float d) {
+    return Make(&t, &kPositionAxis<0>, M::Lerp, {to}, d);
+}
+Tween Tween::MoveY(Transform& t, float to, float d) {
+    return Make(&t, &kPositionAxis<1>, M::Lerp, {to}, d);
+}
+Tween Tween::MoveZ(Transform& t, float to, float d) {
+    return Make(&t, &kPositionAxis<2>, M::Lerp, {to}, d);
+}
 Tween Tween::LocalMove(Transform& t, Vector3 to, float d) {
     return Make(&t, &kLocalPosition, M::Lerp, {to.x, to.y, to.z}, d);
 }
-Tween Tween::LocalMoveX(Transform& t, float to, float d) { return Make(&t, &kLocalPositionAxis<0>, M::Lerp, {to}, d); }
-Tween Tween::LocalMoveY(Transform& t, float to, float d) { return Make(&t, &kLocalPositionAxis<1>, M::Lerp, {to}, d); }
-Tween Tween::LocalMoveZ(Transform& t, float to, float d) { return Make(&t, &kLocalPositionAxis<2>, M::Lerp, {to}, d); }
-Tween Tween::Rotate(Transform& t, float to, float d) { return Make(&t, &kRotation, M::Rotate, {to}, d); }
-Tween Tween::LocalRotate(Transform& t, float to, float d) { return Make(&t, &kLocalRotation, M::Rotate, {to}, d); }
-Tween Tween::Scale(Transform& t, Vector3 to, float d) { return Make(&t, &kScale, M::Lerp, {to.x, to.y, to.z}, d); }
-Tween Tween::Scale(Transform& t, float to, float d) { return Make(&t, &kScale, M::Lerp, {to, to, to}, d); }
-Tween Tween::ScaleX(Transform& t, float to, float d) { return Make(&t, &kScaleAxis<0>, M::Lerp, {to}, d); }
-Tween Tween::ScaleY(Transform& t, float to, float d) { return Make(&t, &kScaleAxis<1>, M::Lerp, {to}, d); }
+Tween Tween::LocalMoveX(Transform& t, float to, float d) {
+    return Make(&t, &kLocalPositionAxis<0>, M::Lerp, {to}, d);
+}
+Tween Tween::LocalMoveY(Transform& t, float to, float d) {
+    return Make(&t, &kLocalPositionAxis<1>, M::Lerp, {to}, d);
+}
+Tween Tween::LocalMoveZ(Transform& t, float to, float d) {
+    return Make(&t, &kLocalPositionAxis<2>, M::Lerp, {to}, d);
+}
+Tween Tween::Rotate(Transform& t, float to, float d) {
+    return Make(&t, &kRotation, M::Rotate, {to}, d);
+}
+Tween Tween::LocalRotate(Transform& t, float to, float d) {
+    return Make(&t, &kLocalRotation, M::Rotate, {to}, d);
+}
+Tween Tween::Scale(Transform& t, Vector3 to, float d) {
+    return Make(&t, &kScale, M::Lerp, {to.x, to.y, to.z}, d);
+}
+Tween Tween::Scale(Transform& t, float to, float d) {
+    return Make(&t, &kScale, M::Lerp, {to, to, to}, d);
+}
+Tween Tween::ScaleX(Transform& t, float to, float d) {
+    return Make(&t, &kScaleAxis<0>, M::Lerp, {to}, d);
+}
+Tween Tween::ScaleY(Transform& t, float to, float d) {
+    return Make(&t, &kScaleAxis<1>, M::Lerp, {to}, d);
+}
 
 Tween Tween::LocalJump(Transform& t, Vector3 to, float power, int jumps, float d) {
     Tween tw = Make(&t, &kLocalPosition, M::Jump, {to.x, to.y, to.z}, d);
@@ -177,15 +224,21 @@ Tween Tween::PunchPosition(Transform& t, Vector3 punch, float d, int vibrato, fl
     return MakePunch(t, &kLocalPosition, punch, d, vibrato, elasticity);
 }
 
-Tween Tween::Fade(SpriteRenderer& r, float alpha, float d) { return Make(&r, &kSpriteAlpha, M::Lerp, {alpha}, d); }
+Tween Tween::Fade(SpriteRenderer& r, float alpha, float d) {
+    return Make(&r, &kSpriteAlpha, M::Lerp, {alpha}, d);
+}
 Tween Tween::ColorTo(SpriteRenderer& r, Color c, float d) {
     return Make(&r, &kSpriteColor, M::Lerp, {c.r, c.g, c.b, c.a}, d);
 }
-Tween Tween::Fade(UiGraphic& g, float alpha, float d) { return Make(&g, &kGraphicAlpha, M::Lerp, {alpha}, d); }
+Tween Tween::Fade(UiGraphic& g, float alpha, float d) {
+    return Make(&g, &kGraphicAlpha, M::Lerp, {alpha}, d);
+}
 Tween Tween::ColorTo(UiGraphic& g, Color c, float d) {
     return Make(&g, &kGraphicColor, M::Lerp, {c.r, c.g, c.b, c.a}, d);
 }
-Tween Tween::Fill(UiImage& image, float to, float d) { return Make(&image, &kFill, M::Lerp, {to}, d); }
+Tween Tween::Fill(UiImage& image, float to, float d) {
+    return Make(&image, &kFill, M::Lerp, {to}, d);
+}
 
 Tween Tween::Float(float from, float to, float d, Callback<void(float)> onUpdate) {
     Tween tw = Make(nullptr, nullptr, M::Number, {to}, d);
@@ -195,7 +248,9 @@ Tween Tween::Float(float from, float to, float d, Callback<void(float)> onUpdate
     }
     return tw;
 }
-Tween Tween::Delay(float d) { return Make(nullptr, nullptr, M::Timer, {}, d); }
+Tween Tween::Delay(float d) {
+    return Make(nullptr, nullptr, M::Timer, {}, d);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Handle
@@ -221,8 +276,10 @@ Tween& Tween::SetUnscaled(bool unscaled) {
 }
 Tween& Tween::SetLink(Component& component) {
     if (auto* d = TweenManager::Current().Get(*this)) {
-        if (!d->linked) ++component.linkedTweenCount_;
-        else if (Component* old = d->link.Get()) --old->linkedTweenCount_;
+        if (!d->linked)
+            ++component.linkedTweenCount_;
+        else if (Component* old = d->link.Get())
+            --old->linkedTweenCount_;
         d->link = Ref<Component>(&component);
         d->linked = true;
     }
@@ -246,8 +303,12 @@ void Tween::Pause() {
 void Tween::Play() {
     if (auto* d = TweenManager::Current().Get(*this)) d->paused = false;
 }
-void Tween::Kill(bool complete) { TweenManager::Current().Kill(*this, complete); }
-int Tween::KillAll(const Object& target, bool complete) { return TweenManager::Current().KillTarget(target, complete); }
+void Tween::Kill(bool complete) {
+    TweenManager::Current().Kill(*this, complete);
+}
+int Tween::KillAll(const Object& target, bool complete) {
+    return TweenManager::Current().KillTarget(target, complete);
+}
 
 WaitUntilAwaiter WaitTween(Tween tween) {
     return WaitUntil([tween] { return !tween.IsActive(); });
@@ -266,7 +327,9 @@ TweenManager::~TweenManager() {
     if (currentTweens == this) currentTweens = nullptr;
 }
 
-TweenManager& TweenManager::Current() { return *currentTweens; }
+TweenManager& TweenManager::Current() {
+    return *currentTweens;
+}
 
 TweenManager::Data* TweenManager::Get(Tween t) {
     if (t.generation_ == 0 || t.index_ >= slotCount_) return nullptr;
@@ -274,7 +337,8 @@ TweenManager::Data* TweenManager::Get(Tween t) {
     return d.live && d.generation == t.generation_ ? &d : nullptr;
 }
 
-Tween TweenManager::Create(Object* target, const Property* property, Mode mode, const float* to, float duration) {
+Tween TweenManager::Create(Object* target, const Property* property, Mode mode, const float* to,
+                           float duration) {
     uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -353,13 +417,15 @@ void TweenManager::Apply(Data& d, float fraction, bool forward) {
     switch (d.mode) {
         case Mode::Lerp:
         case Mode::Number:
-            for (int i = 0; i < dims; ++i) v[i] = d.from[i] + (d.to[i] - d.from[i]) * e;
+            for (int i = 0; i < dims; ++i)
+                v[i] = d.from[i] + (d.to[i] - d.from[i]) * e;
             break;
         case Mode::Rotate:
             v[0] = d.from[0] + d.delta[0] * e;
             break;
         case Mode::Jump: {
-            for (int i = 0; i < 3; ++i) v[i] = d.from[i] + (d.to[i] - d.from[i]) * e;
+            for (int i = 0; i < 3; ++i)
+                v[i] = d.from[i] + (d.to[i] - d.from[i]) * e;
             if (e < 1) {
                 const float phase = e * 2 * static_cast<float>(d.count);
                 const float k = std::floor(phase);
@@ -408,14 +474,14 @@ void TweenManager::Apply(Data& d, float fraction, bool forward) {
         case Mode::Punch: {
             const float decay = std::pow(1 - e, 1 + d.power);
             const float wave = std::sin(e * static_cast<float>(d.count) * Mathf::Pi);
-            for (int i = 0; i < dims; ++i) v[i] = d.from[i] + d.delta[i] * wave * decay;
+            for (int i = 0; i < dims; ++i)
+                v[i] = d.from[i] + d.delta[i] * wave * decay;
             break;
         }
         case Mode::Timer:
             return;
     }
-    if (d.property)
-        d.property->set(*d.raw, v);
+    if (d.property) d.property->set(*d.raw, v);
     if (d.onUpdate) {
         const float reported = d.mode == Mode::Number ? v[0] : e;
         Callback<void(float)>& cb = d.onUpdate;
@@ -596,7 +662,8 @@ void TweenManager::Clear() {
 
 size_t TweenManager::ActiveCount() const {
     size_t n = 0;
-    for (uint32_t index : active_) n += live_[index] ? 1 : 0;
+    for (uint32_t index : active_)
+        n += live_[index] ? 1 : 0;
     return n;
 }
 

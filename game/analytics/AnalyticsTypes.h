@@ -5,7 +5,13 @@
 
 namespace Game {
 
-enum class AdjustEventType : int { level_started, level_finished, mode_started, mode_finished, ad_impression };
+enum class AdjustEventType : int {
+    level_started,
+    level_finished,
+    mode_started,
+    mode_finished,
+    ad_impression
+};
 ENGINE_ENUM(AdjustEventType, level_started, level_finished, mode_started, mode_finished, ad_impression)
 
 enum class ModeFinishReason : int { win, time_out, rewarded_skip };

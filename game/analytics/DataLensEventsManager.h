@@ -27,7 +27,8 @@ public:
     static void LevelCompleteEvent();
     static void ModeStartEvents(const std::string& ModeName);
     static void ModeFinishedEvents(ModeFinishReason Reason, LevelFinshedReason levelStatus);
-    static void TrackEvent(AdjustEventType eventType, std::vector<std::pair<std::string, std::string>> parameters);
+    static void TrackEvent(AdjustEventType eventType,
+                           std::vector<std::pair<std::string, std::string>> parameters);
 
     // The counters as at program start.
     static void ResetCounters();

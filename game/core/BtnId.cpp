@@ -5,6 +5,8 @@
 namespace Game {
 
 ENGINE_REGISTER(BtnId)
-void BtnId::Describe(Engine::TypeBuilder<BtnId>& t) { t.Field("id", &BtnId::id); }
+void BtnId::Describe(Engine::TypeBuilder<BtnId>& t) {
+    t.Field("id", &BtnId::id);
+}
 
 }  // namespace Game

@@ -55,18 +55,28 @@ IGameServices& GameManager::Services() const {
     return *services_;
 }
 
-void GameManager::Home() { Services().LevelLoader().Home(); }
-void GameManager::LoadNextLevel() { Services().LevelLoader().LoadNextLevel(); }
-void GameManager::SkipLevel() { Services().LevelLoader().SkipLevel(); }
-void GameManager::Retry() { Services().LevelLoader().Retry(); }
+void GameManager::Home() {
+    Services().LevelLoader().Home();
+}
+void GameManager::LoadNextLevel() {
+    Services().LevelLoader().LoadNextLevel();
+}
+void GameManager::SkipLevel() {
+    Services().LevelLoader().SkipLevel();
+}
+void GameManager::Retry() {
+    Services().LevelLoader().Retry();
+}
 
 void GameManager::SetLevelsValue() {
     // A shorter remote list leaves the designed order for the levels it does not name.
     const std::vector<int>& remote = RemoteConfigManager::Configuration().level;
-    for (size_t i = 0; i < LevelName.size() && i < remote.size(); ++i) LevelName[i] = remote[i];
+    for (size_t i = 0; i < LevelName.size() && i < remote.size(); ++i)
+        LevelName[i] = remote[i];
     if (remote.size() < LevelName.size())
-        Engine::Log::Warning("the remote level order names {} of {} levels; the others keep their designed templates",
-                             remote.size(), LevelName.size());
+        Engine::Log::Warning(
+            "the remote level order names {} of {} levels; the others keep their designed templates",
+            remote.size(), LevelName.size());
 }
 
 void GameManager::OnEnable() {

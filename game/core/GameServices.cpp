@@ -1,12 +1,12 @@
 #include "game/core/GameServices.h"
 
 #include "game/ads/AdsControler.h"
-#include "game/presentation/LevelUIController.h"
 #include "game/core/LevelLoad.h"
 #include "game/core/LevelProgression.h"
 #include "game/core/StoredStarsSystem.h"
 #include "game/interaction/PlayAbleArea.h"
 #include "game/presentation/HypticManager.h"
+#include "game/presentation/LevelUIController.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/TimeManager.h"
 #include "game/presentation/UiControler.h"
@@ -33,16 +33,38 @@ GameServices::GameServices(SoundManager* soundManager, HypticManager* hypticMana
 
 GameServices::~GameServices() = default;
 
-IAudioService& GameServices::Audio() const { return *audio_; }
-IVibrationService& GameServices::Vibration() const { return *vibration_; }
-ILevelProgressionService& GameServices::GameEconomy() const { return *gameEconomy_; }
-IStarsSystem& GameServices::StarsSystem() const { return *starsSystem_; }
-IGameTimer& GameServices::GameTimer() const { return *gameTimer_; }
-IVfx& GameServices::Vfx() const { return *vfx_; }
-IAdService& GameServices::Ads() const { return *ads_; }
-IGameUi& GameServices::UI() const { return *ui_; }
-ILevelUIController& GameServices::levelUIController() const { return *levelUIController_; }
-ILevelServices& GameServices::LevelLoader() const { return *levelLoader_; }
-IBounds& GameServices::PlayArea() const { return *playArea_; }
+IAudioService& GameServices::Audio() const {
+    return *audio_;
+}
+IVibrationService& GameServices::Vibration() const {
+    return *vibration_;
+}
+ILevelProgressionService& GameServices::GameEconomy() const {
+    return *gameEconomy_;
+}
+IStarsSystem& GameServices::StarsSystem() const {
+    return *starsSystem_;
+}
+IGameTimer& GameServices::GameTimer() const {
+    return *gameTimer_;
+}
+IVfx& GameServices::Vfx() const {
+    return *vfx_;
+}
+IAdService& GameServices::Ads() const {
+    return *ads_;
+}
+IGameUi& GameServices::UI() const {
+    return *ui_;
+}
+ILevelUIController& GameServices::levelUIController() const {
+    return *levelUIController_;
+}
+ILevelServices& GameServices::LevelLoader() const {
+    return *levelLoader_;
+}
+IBounds& GameServices::PlayArea() const {
+    return *playArea_;
+}
 
 }  // namespace Game

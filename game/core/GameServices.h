@@ -24,8 +24,9 @@ class VFXControler;
 class GameServices final : public IGameServices {
 public:
     GameServices(SoundManager* soundManager, HypticManager* hypticManager, TimeManager* timeManager,
-                 VFXControler* vfxControler, UiControler* uiControler, std::unique_ptr<LevelProgression> economy,
-                 std::unique_ptr<LevelLoad> levelLoader, PlayAbleArea* playArea, std::unique_ptr<AdsControler> ads,
+                 VFXControler* vfxControler, UiControler* uiControler,
+                 std::unique_ptr<LevelProgression> economy, std::unique_ptr<LevelLoad> levelLoader,
+                 PlayAbleArea* playArea, std::unique_ptr<AdsControler> ads,
                  Engine::Ref<ILevelUIController> levelUI);
     ~GameServices() override;
 

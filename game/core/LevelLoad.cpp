@@ -25,11 +25,13 @@
 namespace Game {
 
 namespace {
-void ReloadPlayScene() { Engine::SceneManager::LoadScene(Engine::SceneManager::ActiveSceneName()); }
+void ReloadPlayScene() {
+    Engine::SceneManager::LoadScene(Engine::SceneManager::ActiveSceneName());
+}
 }  // namespace
 
-LevelLoad::LevelLoad(ILevelProgressionService& gameEconomy, IAdService& ads, IAudioService& audio, IGameUi& ui,
-                     const std::vector<int>& levelNames)
+LevelLoad::LevelLoad(ILevelProgressionService& gameEconomy, IAdService& ads, IAudioService& audio,
+                     IGameUi& ui, const std::vector<int>& levelNames)
     : _gameEconomy(gameEconomy), _ads(ads), _audio(audio), _ui(ui), _levelNames(levelNames) {}
 
 void LevelLoad::ShowLevelSelection() {
@@ -62,9 +64,13 @@ bool LevelLoad::LoadTemplate(int n) {
     return true;
 }
 
-void LevelLoad::Loadlevel() { LoadTemplate(_gameEconomy.Level()); }
+void LevelLoad::Loadlevel() {
+    LoadTemplate(_gameEconomy.Level());
+}
 
-void LevelLoad::LoadLevel(int no) { LoadlevelFromSelection(no); }
+void LevelLoad::LoadLevel(int no) {
+    LoadlevelFromSelection(no);
+}
 
 void LevelLoad::LoadlevelFromSelection(int no) {
     _gameEconomy.SetLevel(no);
@@ -73,7 +79,8 @@ void LevelLoad::LoadlevelFromSelection(int no) {
 }
 
 void LevelLoad::LevelIncrease() {
-    if (_gameEconomy.Level() == _gameEconomy.VisibleLevel()) _gameEconomy.SetVisibleLevel(_gameEconomy.VisibleLevel() + 1);
+    if (_gameEconomy.Level() == _gameEconomy.VisibleLevel())
+        _gameEconomy.SetVisibleLevel(_gameEconomy.VisibleLevel() + 1);
     _gameEconomy.SetLevel(_gameEconomy.Level() + 1);
     if (_gameEconomy.Level() > GameConstants::LevelCount) _gameEconomy.SetLevel(1);
 }
@@ -109,7 +116,9 @@ void LevelLoad::Retry() {
     ReloadPlayScene();
 }
 
-void LevelLoad::loadScenePlay() { ReloadPlayScene(); }
+void LevelLoad::loadScenePlay() {
+    ReloadPlayScene();
+}
 
 void LevelLoad::Home() {
     _ads.ShowInterstitial("Home");

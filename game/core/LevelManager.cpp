@@ -120,7 +120,9 @@ void LevelManager::UpdateStage() {
     if (!transitioning_ && !IsCompleted()) StartSequence(StepTransition());
 }
 
-void LevelManager::ShowTimeInGameTask(float time) { ServiceLocator::Services().UI().ShowIngameTaskTime(time); }
+void LevelManager::ShowTimeInGameTask(float time) {
+    ServiceLocator::Services().UI().ShowIngameTaskTime(time);
+}
 
 Engine::Sequence LevelManager::StepTransition() {
     transitioning_ = true;
@@ -167,7 +169,8 @@ void LevelManager::LoadAd() {
     IGameServices& s = ServiceLocator::Services();
     const auto& config = RemoteConfigManager::Configuration();
     const int half = static_cast<int>(std::floor(static_cast<double>(Steps().size()) * 0.5));
-    if (s.GameEconomy().VisibleLevel() >= config.AfterLevelGamePlayAdShow && config.InGamePlayAd && TaskCount >= half) {
+    if (s.GameEconomy().VisibleLevel() >= config.AfterLevelGamePlayAdShow && config.InGamePlayAd &&
+        TaskCount >= half) {
         manager.isGamplayAdShown = true;
         s.Ads().ShowInterstitial("InGameAd");
     }

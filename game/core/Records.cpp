@@ -15,9 +15,13 @@ void StepTasks::Describe(Engine::TypeBuilder<StepTasks>& t) {
 }
 
 ENGINE_REGISTER_RECORD(LevelDataSet)
-void LevelDataSet::Describe(Engine::TypeBuilder<LevelDataSet>& t) { t.Field("stepTasks", &LevelDataSet::stepTasks); }
+void LevelDataSet::Describe(Engine::TypeBuilder<LevelDataSet>& t) {
+    t.Field("stepTasks", &LevelDataSet::stepTasks);
+}
 
 ENGINE_REGISTER_RECORD(StarsCollection)
-void StarsCollection::Describe(Engine::TypeBuilder<StarsCollection>& t) { t.Field("stars", &StarsCollection::stars); }
+void StarsCollection::Describe(Engine::TypeBuilder<StarsCollection>& t) {
+    t.Field("stars", &StarsCollection::stars);
+}
 
 }  // namespace Game

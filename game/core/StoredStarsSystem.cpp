@@ -6,7 +6,9 @@
 
 namespace Game {
 
-std::string StoredStarsSystem::KeyOf(int level) { return fmt::format("Level_{}_Stars", level); }
+std::string StoredStarsSystem::KeyOf(int level) {
+    return fmt::format("Level_{}_Stars", level);
+}
 
 void StoredStarsSystem::SaveStars(int level) {
     Engine::StoredSettings::SetInt(KeyOf(level), currentStars_);

@@ -8,7 +8,9 @@ namespace Game {
 
 ENGINE_REGISTER(TaskHendler)
 void TaskHendler::Describe(Engine::TypeBuilder<TaskHendler>& t) {
-    t.Field("OnComplete", &TaskHendler::OnComplete).Method("CompleteTask", &TaskHendler::CompleteTask).Reports(1);
+    t.Field("OnComplete", &TaskHendler::OnComplete)
+        .Method("CompleteTask", &TaskHendler::CompleteTask)
+        .Reports(1);
 }
 
 void TaskHendler::CompleteTask() {

@@ -52,9 +52,15 @@ void BaseInputHandler::Describe(Engine::TypeBuilder<BaseInputHandler>& t) {
 
 ENGINE_REGISTER(InputsHandler)
 
-IPositionHandler& BaseInputHandler::_positionHandler() const { return *positionHandler_; }
-IAudioService& BaseInputHandler::Audio() const { return ServiceLocator::Services().Audio(); }
-IVibrationService& BaseInputHandler::Vibration() const { return ServiceLocator::Services().Vibration(); }
+IPositionHandler& BaseInputHandler::_positionHandler() const {
+    return *positionHandler_;
+}
+IAudioService& BaseInputHandler::Audio() const {
+    return ServiceLocator::Services().Audio();
+}
+IVibrationService& BaseInputHandler::Vibration() const {
+    return ServiceLocator::Services().Vibration();
+}
 
 void BaseInputHandler::OnStart() {
     gameManager = GameManager::Instance();
@@ -107,19 +113,22 @@ void BaseInputHandler::HideImage() {
 }
 
 void BaseInputHandler::ShowHints() {
-    for (const auto& h : hint) h->SetActive(true);
+    for (const auto& h : hint)
+        h->SetActive(true);
 }
 
 void BaseInputHandler::HideHints() {
     if (hint.empty() || !isHideAble) return;
-    for (const auto& h : hint) h->SetActive(false);
+    for (const auto& h : hint)
+        h->SetActive(false);
 }
 
 void BaseInputHandler::StopHintAnim() {
     Engine::Animator* animator = HintAnimation.Get();
     if (!animator) return;
     animator->SetEnabled(false);
-    if (Engine::SceneObject* pulse = animator->Owner().Child(0)) pulse->GetTransform().SetLocalScale(Engine::Vector3::One());
+    if (Engine::SceneObject* pulse = animator->Owner().Child(0))
+        pulse->GetTransform().SetLocalScale(Engine::Vector3::One());
 }
 
 void BaseInputHandler::ShowHintAnim() {

@@ -75,9 +75,17 @@ void PositionHandler::findPos() {
     }
 }
 
-void PositionHandler::PlayPickupFeedback() { Engine::Tween::Rotate(GetTransform(), 15, 0.2f); }
-void PositionHandler::PlayDropFeedback() { Engine::Tween::Rotate(GetTransform(), 0, 0.2f); }
-void PositionHandler::ReturnToOriginal() { Engine::Tween::Move(GetTransform(), _originalPosition, 0.2f); }
-void PositionHandler::MoveBackToOrignalPosition() { Engine::Tween::Move(GetTransform(), _originalPosition, 0.2f); }
+void PositionHandler::PlayPickupFeedback() {
+    Engine::Tween::Rotate(GetTransform(), 15, 0.2f);
+}
+void PositionHandler::PlayDropFeedback() {
+    Engine::Tween::Rotate(GetTransform(), 0, 0.2f);
+}
+void PositionHandler::ReturnToOriginal() {
+    Engine::Tween::Move(GetTransform(), _originalPosition, 0.2f);
+}
+void PositionHandler::MoveBackToOrignalPosition() {
+    Engine::Tween::Move(GetTransform(), _originalPosition, 0.2f);
+}
 
 }  // namespace Game

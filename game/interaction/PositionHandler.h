@@ -41,7 +41,9 @@ class PositionHandler : public Engine::Component, public IPositionHandler {
     void OnCreate() override;
     void OnStart() override;
 
-    const std::vector<Engine::Ref<Engine::Transform>>& PossiblePositions() const override { return possiblePositions; }
+    const std::vector<Engine::Ref<Engine::Transform>>& PossiblePositions() const override {
+        return possiblePositions;
+    }
     Engine::Transform* DistanceReference() const override { return DistanceOjb.Get(); }
     float PositionMatchDistance() const override { return _positionMatchDistance; }
     Engine::Vector3 OriginalPosition() const override { return _originalPosition; }

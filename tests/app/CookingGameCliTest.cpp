@@ -1,11 +1,12 @@
 // The cooking-game executable, run as a tester runs it.
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdio>
 #include <string>
+
 #include <sys/wait.h>
+
+#include <gtest/gtest.h>
 
 #include "tests/support/TempDirectory.h"
 
@@ -22,7 +23,8 @@ Result RunGame(const std::string& args) {
     FILE* p = popen(command.c_str(), "r");
     if (!p) return r;
     std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), p)) r.out.append(buffer.data(), n);
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), p))
+        r.out.append(buffer.data(), n);
     const int status = pclose(p);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
@@ -32,8 +34,10 @@ TEST(CookingGameCli, PrefsPresetAndReadBackThroughTheDataDirectory) {
     Testing::TempDirectory dir;
     const std::string d = " --data-dir " + dir.Path().string();
     EXPECT_EQ(RunGame("prefs set Level 12 --int" + d).code, 0);
-    EXPECT_EQ(RunGame("prefs" + d + " set revenue_add 0.5 --string").code, 0) << "options before the command words";
-    EXPECT_EQ(RunGame("--data-dir " + dir.Path().string() + " prefs set Level 13").code, 0) << "keeps the int type";
+    EXPECT_EQ(RunGame("prefs" + d + " set revenue_add 0.5 --string").code, 0)
+        << "options before the command words";
+    EXPECT_EQ(RunGame("--data-dir " + dir.Path().string() + " prefs set Level 13").code, 0)
+        << "keeps the int type";
     Result list = RunGame("prefs list" + d);
     EXPECT_EQ(list.code, 0);
     EXPECT_EQ(list.out, "Level\tint\t13\nrevenue_add\tstring\t0.5\n");

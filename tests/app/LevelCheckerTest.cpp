@@ -1,12 +1,12 @@
 // The level checker: the shipped levels are clean; each kind of designer mistake is found and named by
 // file, object and field.
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <functional>
 
 #include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
 
 #include "app/LevelChecker.h"
 #include "engine/log/Log.h"
@@ -55,19 +55,31 @@ TEST(LevelChecker, DesignerMistakesAreNamedByFileObjectAndField) {
     };
     const Case cases[] = {
         {"a part count that does not add up",
-         [](nlohmann::json& l) { Component(l, {}, "LevelManager")["levelData"][0]["stepTasks"][1]["partsCount"] = 2; },
+         [](nlohmann::json& l) {
+             Component(l, {}, "LevelManager")["levelData"][0]["stepTasks"][1]["partsCount"] = 2;
+         },
          "TestLevel", "levelData[0].stepTasks[1].partsCount", "report 1"},
         {"a drop object without a slot",
-         [](nlohmann::json& l) { Component(l, {"Play", "Step1", "Apple"}, "PositionHandler")["possiblePositions"] = nlohmann::json::array(); },
+         [](nlohmann::json& l) {
+             Component(l, {"Play", "Step1", "Apple"}, "PositionHandler")["possiblePositions"] =
+                 nlohmann::json::array();
+         },
          "TestLevel/Play/Step1/Apple", "possiblePositions", "has none"},
         {"a reference into another step",
-         [](nlohmann::json& l) { Component(l, {"Play", "Step3", "Spoon"}, "ReleaseStep")["Targetbase"] = "#apple"; },
+         [](nlohmann::json& l) {
+             Component(l, {"Play", "Step3", "Spoon"}, "ReleaseStep")["Targetbase"] = "#apple";
+         },
          "TestLevel/Play/Step3/Spoon", "Targetbase", "of step 0"},
         {"an object nothing makes draggable",
-         [](nlohmann::json& l) { Component(l, {"Play", "Step2", "Switch"}, "TapStep")["IstoPlayAtStart"] = false; },
+         [](nlohmann::json& l) {
+             Component(l, {"Play", "Step2", "Switch"}, "TapStep")["IstoPlayAtStart"] = false;
+         },
          "TestLevel/Play/Step2/Switch", "canDrag", "nothing makes this object draggable"},
-        {"a root away from the origin", [](nlohmann::json& l) { l["objects"][0]["position"] = {1, 0}; }, "TestLevel", "position",
-         "origin"},
+        {"a root away from the origin",
+         [](nlohmann::json& l) {
+             l["objects"][0]["position"] = {1, 0};
+         },
+         "TestLevel", "position", "origin"},
     };
     for (const Case& c : cases) {
         nlohmann::json broken = good;
@@ -77,10 +89,10 @@ TEST(LevelChecker, DesignerMistakesAreNamedByFileObjectAndField) {
         std::ofstream(overlay.Path() / "Levels/Level1.json") << broken.dump(2);
         bool found = false;
         std::string seen;
-        for (const LevelProblem& p :
-             Check({overlay.Path(), Testing::TestGame::TestData() / "GameCore", Testing::TestGame::SourceDir() / "assets"})) {
-            if (p.error && p.file == "Levels/Level1.json" && p.object == c.wantObject && p.field == c.wantField &&
-                p.message.find(c.wantText) != std::string::npos)
+        for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::TestData() / "GameCore",
+                                            Testing::TestGame::SourceDir() / "assets"})) {
+            if (p.error && p.file == "Levels/Level1.json" && p.object == c.wantObject &&
+                p.field == c.wantField && p.message.find(c.wantText) != std::string::npos)
                 found = true;
             if (p.error) seen += p.ToString() + "\n";
         }

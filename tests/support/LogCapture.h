@@ -19,7 +19,10 @@ public:
     std::vector<std::string> Errors() const;
     // True when some line contains the text.
     bool Contains(const std::string& text) const;
-    void Clear() { lines_.clear(); errors_.clear(); }
+    void Clear() {
+        lines_.clear();
+        errors_.clear();
+    }
 
 private:
     std::vector<std::string> lines_;

@@ -6,8 +6,12 @@
 namespace Game {
 
 ENGINE_REGISTER(RollDough)
-void RollDough::Describe(Engine::TypeBuilder<RollDough>& t) { t.Method("StopSound", &RollDough::StopSound); }
+void RollDough::Describe(Engine::TypeBuilder<RollDough>& t) {
+    t.Method("StopSound", &RollDough::StopSound);
+}
 
-void RollDough::StopSound() { Audio().StopSound(AudioType::Loop); }
+void RollDough::StopSound() {
+    Audio().StopSound(AudioType::Loop);
+}
 
 }  // namespace Game

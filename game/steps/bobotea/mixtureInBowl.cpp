@@ -6,9 +6,15 @@
 namespace Game {
 
 ENGINE_REGISTER(mixtureInBowl)
-void mixtureInBowl::Describe(Engine::TypeBuilder<mixtureInBowl>& t) { t.Field("Particles", &mixtureInBowl::Particles); }
+void mixtureInBowl::Describe(Engine::TypeBuilder<mixtureInBowl>& t) {
+    t.Field("Particles", &mixtureInBowl::Particles);
+}
 
-void mixtureInBowl::OnHoldBegin() { Particles->SetActive(true); }
-void mixtureInBowl::OnHoldEnd() { Particles->SetActive(false); }
+void mixtureInBowl::OnHoldBegin() {
+    Particles->SetActive(true);
+}
+void mixtureInBowl::OnHoldEnd() {
+    Particles->SetActive(false);
+}
 
 }  // namespace Game

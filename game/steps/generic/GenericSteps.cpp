@@ -26,7 +26,8 @@ using Engine::Wait;
 
 namespace {
 void ShowAll(const std::vector<Engine::Ref<Engine::SceneObject>>& objects) {
-    for (const auto& o : objects) o->SetActive(true);
+    for (const auto& o : objects)
+        o->SetActive(true);
 }
 }  // namespace
 
@@ -45,7 +46,8 @@ void TapStep::OnPress() {
     InputsHandler::OnPress();
     Steps::DisableSelf(*this);
     ShowAll(results);
-    for (const auto& a : animators) a->SetEnabled(true);
+    for (const auto& a : animators)
+        a->SetEnabled(true);
     if (hideSelf) HideImage();
     Audio().PlayDragSound(EffectSound, 1, AudioType::Effect);
     if (reportDelay > 0)
@@ -179,7 +181,9 @@ Engine::Sequence HoldStep::Finish() {
     Steps::Report(*this);
 }
 
-void HoldStep::OnComplete() { isAnimationComplet = true; }
+void HoldStep::OnComplete() {
+    isAnimationComplet = true;
+}
 
 // ---------------------------------------------------------------------------------------------------
 

@@ -24,7 +24,9 @@ void EnableSelf(BaseInputHandler& script) {
     script.boxCollider2D->SetEnabled(true);
 }
 
-void Report(BaseInputHandler& script) { script.taskHendler->CompleteTask(); }
+void Report(BaseInputHandler& script) {
+    script.taskHendler->CompleteTask();
+}
 
 Engine::Sequence Pour(BaseInputHandler& script, PourOptions o) {
     Engine::Transform& self = script.GetTransform();
@@ -78,9 +80,13 @@ void RaiseOrder(BaseInputHandler& script, int order) {
     Engine::Require(script.Owner().GetComponent<Engine::SpriteRenderer>()).sortingOrder = order;
 }
 
-void LowerOrder(BaseInputHandler& script, int order) { RaiseOrder(script, order); }
+void LowerOrder(BaseInputHandler& script, int order) {
+    RaiseOrder(script, order);
+}
 
-void HideByScale(Engine::Transform& t) { t.SetLocalScale(Engine::Vector3{0, 0, 0}); }
+void HideByScale(Engine::Transform& t) {
+    t.SetLocalScale(Engine::Vector3{0, 0, 0});
+}
 
 void SurfaceToolOn(BaseInputHandler& script, const SurfaceToolOptions& o) {
     if (Engine::SceneObject* effect = o.effect.Get()) effect->SetActive(true);

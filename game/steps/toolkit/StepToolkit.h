@@ -81,7 +81,8 @@ Engine::Sequence Scoop(BaseInputHandler& script, ScoopOptions options);
 // The next object's collider on, its marker shown, and its StartFunc: draggable with its hint.
 void HandOver(BaseInputHandler& next, Engine::SceneObject* marker = nullptr);
 
-Engine::Tween SlideOut(Engine::Transform& t, float localX, float duration = 0.5f, Engine::Ease ease = Engine::Ease::OutQuad);
+Engine::Tween SlideOut(Engine::Transform& t, float localX, float duration = 0.5f,
+                       Engine::Ease ease = Engine::Ease::OutQuad);
 
 void RaiseOrder(BaseInputHandler& script, int order);
 void LowerOrder(BaseInputHandler& script, int order);

@@ -31,7 +31,8 @@ TEST(Runtime, FixedStepsFollowScaledTimeNotFrames) {
         float scale;
         int wantSteps;
     };
-    for (auto c : {Case{0.01, 100, 1, 50}, Case{0.05, 20, 1, 50}, Case{0.02, 50, 0, 0}, Case{0.02, 50, 0.5f, 25}}) {
+    for (auto c :
+         {Case{0.01, 100, 1, 50}, Case{0.05, 20, 1, 50}, Case{0.02, 50, 0, 0}, Case{0.02, 50, 0.5f, 25}}) {
         Testing::TestGame game;
         auto& probe = game.World().CreateObject("Probe").AddComponent<RuntimeProbe>();
         game.Frames(1);  // started
@@ -55,7 +56,8 @@ TEST(Runtime, PauseAndFocusReachComponentsAndFlushTheSettings) {
     Testing::TestGame game;
     auto& probe = game.World().CreateObject("Probe").AddComponent<RuntimeProbe>();
     int notified = 0;
-    Engine::Application::StateChanged().Add([&](Engine::AppState s) { notified += s == Engine::AppState::Background ? 1 : 10; });
+    Engine::Application::StateChanged().Add(
+        [&](Engine::AppState s) { notified += s == Engine::AppState::Background ? 1 : 10; });
     game.Frames(1);
     game.Settings().SetInt("Level", 7);
     const int writes = game.Settings().WriteCount();

@@ -20,7 +20,9 @@ using namespace Game::GameConstants;
 // An emoji that goes away on its own after a while.
 class TestSelfDestruct : public Engine::Component {
     ENGINE_COMPONENT(TestSelfDestruct, Engine::Component)
-    static void Describe(Engine::TypeBuilder<TestSelfDestruct>& t) { t.Field("seconds", &TestSelfDestruct::seconds); }
+    static void Describe(Engine::TypeBuilder<TestSelfDestruct>& t) {
+        t.Field("seconds", &TestSelfDestruct::seconds);
+    }
     float seconds = 1;
     void OnStart() override { Engine::World::Current().Destroy(Owner(), seconds); }
 };
@@ -33,7 +35,9 @@ int EmojiCount(Testing::PlayScene& s) {
     return n;
 }
 
-Game::TaskHendler& Handler(Testing::PlayScene& s) { return *s.Level()->Owner().GetComponent<Game::TaskHendler>(); }
+Game::TaskHendler& Handler(Testing::PlayScene& s) {
+    return *s.Level()->Owner().GetComponent<Game::TaskHendler>();
+}
 
 TEST(LevelManager, PercentagesRoundHalfToEvenAndEveryFourthPartShowsOneEmoji) {
     Testing::PlayScene s({{Level, 4}, {VisibleLevel, 4}});  // level 4: steps of 3 and 4 parts
@@ -49,13 +53,15 @@ TEST(LevelManager, PercentagesRoundHalfToEvenAndEveryFourthPartShowsOneEmoji) {
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"33%", "67%"}));
     EXPECT_EQ(EmojiCount(s), 0);
-    Handler(s).CompleteTask();  // the step ends: the counter is 0, a multiple of 4, and the transition asks too
+    Handler(s)
+        .CompleteTask();  // the step ends: the counter is 0, a multiple of 4, and the transition asks too
     s.game.Frames(1);
     EXPECT_EQ(EmojiCount(s), 1) << "two requests, one emoji";
     s.game.Seconds(3);  // the emoji has gone, the next step of 4 parts runs
     ASSERT_EQ(s.Level()->TaskCount, 1);
     EXPECT_EQ(EmojiCount(s), 0);
-    for (int i = 0; i < 3; ++i) Handler(s).CompleteTask();
+    for (int i = 0; i < 3; ++i)
+        Handler(s).CompleteTask();
     s.game.Frames(1);
     EXPECT_EQ(EmojiCount(s), 0) << "no emoji before the fourth part";
 }
@@ -89,7 +95,8 @@ TEST(LevelManager, RateUsAndTheInLevelInterstitialAreAskedOnceAtHalfTheSteps) {
     EXPECT_EQ(rateUsAt, std::vector<int>{2}) << "at the transition after the second step";
     EXPECT_EQ(adAt, std::vector<int>{2});
     int ads = 0;
-    for (const std::string& r : Game::AdsControler::Requests()) ads += r == "interstitial InGameAd" ? 1 : 0;
+    for (const std::string& r : Game::AdsControler::Requests())
+        ads += r == "interstitial InGameAd" ? 1 : 0;
     EXPECT_EQ(ads, 1);
     EXPECT_TRUE(s.Level()->IsCompleted());
 }

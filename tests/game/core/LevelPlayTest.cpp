@@ -41,12 +41,14 @@ TEST(LevelPlay, TheTestLevelPlaysFromTheFirstStepToTheWinPanel) {
     EXPECT_FALSE(s.Active("TestLevel/Play/Step1/Bowl/AppleInBowl"));
     EXPECT_EQ(s.Level()->TaskCount, 0);
 
-    s.game.Drag(s.game.ToScreen(apple->GetTransform().Position()), s.ScreenOf("TestLevel/Play/Step1/Bowl"), 12);
+    s.game.Drag(s.game.ToScreen(apple->GetTransform().Position()), s.ScreenOf("TestLevel/Play/Step1/Bowl"),
+                12);
     EXPECT_TRUE(s.Active("TestLevel/Play/Step1/Bowl/AppleInBowl")) << "the slot shows the placed apple";
     auto* fill = s.Find("Canvas/GamePlayUi/ProgressBar/Fill")->GetComponent<Engine::UiImage>();
     s.game.Seconds(0.3);
     EXPECT_FLOAT_EQ(fill->fillAmount, 1) << "one part of one";
-    EXPECT_EQ(s.Find("Canvas/GamePlayUi/ProgressBar/Percentage")->GetComponent<Engine::UiText>()->text, "100%");
+    EXPECT_EQ(s.Find("Canvas/GamePlayUi/ProgressBar/Percentage")->GetComponent<Engine::UiText>()->text,
+              "100%");
     s.game.Seconds(0.2);
     EXPECT_EQ(s.Level()->TaskCount, 1) << "the next step after the 0.4 s transition";
     EXPECT_TRUE(s.Active("TestLevel/Play/Step2"));
@@ -80,10 +82,11 @@ TEST(LevelPlay, TheStructuredEventsFollowTheSteps) {
     s.PlayTestLevel();
     std::vector<std::string> structured;
     for (const Game::AnalyticsEvent& e : Game::AnalyticsJournal::Events())
-        if (e.name != "GameData") structured.push_back(e.name + (e.name.rfind("mode", 0) == 0 ? " " + e.parameters[2].second : ""));
-    EXPECT_EQ(structured, (std::vector<std::string>{"level_started", "mode_started 0", "mode_finished 0", "mode_started 1",
-                                                    "mode_finished 1", "mode_started 2", "mode_finished 2",
-                                                    "level_finished"}));
+        if (e.name != "GameData")
+            structured.push_back(e.name + (e.name.rfind("mode", 0) == 0 ? " " + e.parameters[2].second : ""));
+    EXPECT_EQ(structured, (std::vector<std::string>{"level_started", "mode_started 0", "mode_finished 0",
+                                                    "mode_started 1", "mode_finished 1", "mode_started 2",
+                                                    "mode_finished 2", "level_finished"}));
 }
 
 TEST(LevelPlay, NextReloadsIntoTheNextLevel) {
@@ -103,7 +106,8 @@ TEST(LevelPlay, NextReloadsIntoTheNextLevel) {
 
 TEST(LevelPlay, ALevelWithoutItsTemplateShowsTheSelectionAndSaysWhy) {
     Testing::LogCapture log;
-    PlayScene s({{Game::GameConstants::Level, 3}, {Game::GameConstants::VisibleLevel, 3}});  // template 4 is not there
+    PlayScene s({{Game::GameConstants::Level, 3},
+                 {Game::GameConstants::VisibleLevel, 3}});  // template 4 is not there
     EXPECT_TRUE(log.Contains("has no template 'Levels/Level4'"));
     EXPECT_TRUE(s.Active("Canvas/LevelSelection"));
     EXPECT_EQ(s.Level(), nullptr);

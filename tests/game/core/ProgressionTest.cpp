@@ -32,8 +32,9 @@ TEST(LevelProgression, NavigationSetsTheFlagsAndReloadsOnce) {
         bool wantFromSplash;
         const char* wantAd;
     };
-    for (auto c : {Case{"Retry", 1, false, "interstitial Retry"}, Case{"Next", 0, false, "interstitial LevelComplete"},
-                   Case{"Home", 0, true, "interstitial Home"}}) {
+    for (auto c :
+         {Case{"Retry", 1, false, "interstitial Retry"}, Case{"Next", 0, false, "interstitial LevelComplete"},
+          Case{"Home", 0, true, "interstitial Home"}}) {
         Testing::PlayScene s({{Level, 1}, {VisibleLevel, 1}, {IsRetry, 5}});
         Game::IGameServices& services = Game::ServiceLocator::Services();
         if (std::string(c.button) == "Retry") services.LevelLoader().Retry();
@@ -74,7 +75,8 @@ TEST(LevelProgression, TheSelectionSetsTheLevelBeforeLoadingIt) {
     EXPECT_TRUE(s.Active("TestLevelEight")) << "level 7 plays template 8";
     EXPECT_FALSE(s.Active("Canvas/LevelSelection"));
     ASSERT_GE(Game::AnalyticsJournal::Events().size(), 2u);
-    EXPECT_EQ(Game::AnalyticsJournal::Events()[1].parameters[1].second, "7") << "level_started reports level 7";
+    EXPECT_EQ(Game::AnalyticsJournal::Events()[1].parameters[1].second, "7")
+        << "level_started reports level 7";
 }
 
 TEST(LevelProgression, ExtraTimeCostsAStarAndFailingStoresNone) {

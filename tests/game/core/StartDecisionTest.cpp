@@ -9,8 +9,8 @@
 
 namespace {
 
-using Game::GameConstants::IsRetry;
 using Game::GameConstants::islevelComplete;
+using Game::GameConstants::IsRetry;
 using Game::GameConstants::Level;
 using Game::GameConstants::VisibleLevel;
 
@@ -34,7 +34,10 @@ TEST(StartDecision, EveryArrivalLoadsWhatTheFlagsSay) {
         {"Retry on the win screen of the newest level", 1, 1, false, 2, 2, "TestLevel", 1},
     };
     for (const Case& c : cases) {
-        Testing::PlayScene s({{IsRetry, c.isRetry}, {islevelComplete, c.complete}, {Level, c.level}, {VisibleLevel, c.visible}},
+        Testing::PlayScene s({{IsRetry, c.isRetry},
+                              {islevelComplete, c.complete},
+                              {Level, c.level},
+                              {VisibleLevel, c.visible}},
                              c.fromSplash);
         if (c.wantRoot) {
             EXPECT_TRUE(s.Active(c.wantRoot)) << c.arrival;
@@ -71,9 +74,11 @@ TEST(StartDecision, ARemoteLevelOrderAppliesOnlyForTheSameVersion) {
         std::vector<int> remote;
         int wantFirst, wantLast;
     };
-    for (const Case& c : {Case{"1.0.9", {8, 2}, 8, 2}, Case{"2.0.0", {8, 2}, 1, 2}, Case{"1.0.9", {8}, 8, 2}}) {
+    for (const Case& c :
+         {Case{"1.0.9", {8, 2}, 8, 2}, Case{"2.0.0", {8, 2}, 1, 2}, Case{"1.0.9", {8}, 8, 2}}) {
         Testing::ResetGameState();
-        Testing::TestGame game{Testing::TestGameOptions{.overlay = Testing::TestGame::TestData() / "GameCore"}};
+        Testing::TestGame game{
+            Testing::TestGameOptions{.overlay = Testing::TestGame::TestData() / "GameCore"}};
         RemoteConfigManager::Configuration().version = c.version;
         RemoteConfigManager::Configuration().level = c.remote;
         game.Start("GamePlay");

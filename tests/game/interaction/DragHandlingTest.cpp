@@ -16,9 +16,13 @@ using namespace Game::GameConstants;
 constexpr const char* kStep = "DragLevel/Play/Step1/";
 
 struct DragLevel : Testing::PlayScene {
-    DragLevel() : Testing::PlayScene({{Game::GameConstants::Level, 9}, {Game::GameConstants::VisibleLevel, 9}}) {}  // level 9 is template 10
+    DragLevel()
+        : Testing::PlayScene({{Game::GameConstants::Level, 9}, {Game::GameConstants::VisibleLevel, 9}}) {
+    }  // level 9 is template 10
     std::string P(const char* name) { return std::string(kStep) + name; }
-    int Count(const std::vector<std::string>& v, const std::string& x) { return static_cast<int>(std::count(v.begin(), v.end(), x)); }
+    int Count(const std::vector<std::string>& v, const std::string& x) {
+        return static_cast<int>(std::count(v.begin(), v.end(), x));
+    }
     int ButtonSounds() { return Count(game.Audio().PlayedClips(), "Sounds/Button"); }
 };
 

@@ -49,7 +49,8 @@ TEST(StepToolkit, ThePourFollowsItsTimelineAndReportsAtTheEnd) {
     inPan.GetTransform().SetLocalScale(0.0f);
     jug.AddComponent<Engine::SpriteRenderer>();
     auto& box = jug.AddComponent<Engine::BoxCollider2D>();
-    jug.AddComponent<Game::PositionHandler>().DistanceOjb = Engine::Ref<Engine::Transform>(&jug.GetTransform());
+    jug.AddComponent<Game::PositionHandler>().DistanceOjb =
+        Engine::Ref<Engine::Transform>(&jug.GetTransform());
     auto& script = jug.AddComponent<TestPourer>();
     script.boxCollider2D = Engine::Ref<Engine::BoxCollider2D>(&box);
     script.taskHendler = Engine::Ref<Game::TaskHendler>(s.Level()->Owner().GetComponent<Game::TaskHendler>());

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/desktop/DesktopTesting.h"
-#include "tests/support/TestGame.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/TestGame.h"
 
@@ -71,11 +70,13 @@ TEST(ScreenshotCommand, WritesThePictureOfTheSceneWithoutADisplayOrThePlayersDat
 TEST(ScreenshotCommand, ALevelIsShownOrItsAbsenceReported) {
     Testing::TempDirectory out;
     const std::string overlay = " --assets " + (Testing::TestGame::TestData() / "GameCore").string();
-    const Result shown = RunGame("", "screenshot --level 1" + overlay + " --out " + (out.Path() / "one.png").string());
+    const Result shown =
+        RunGame("", "screenshot --level 1" + overlay + " --out " + (out.Path() / "one.png").string());
     EXPECT_EQ(shown.code, 0) << shown.out;
     EXPECT_TRUE(std::filesystem::is_regular_file(out.Path() / "one.png")) << shown.out;
     // Level 3 plays template 4, which this data does not have.
-    const Result missing = RunGame("", "screenshot --level 3" + overlay + " --out " + (out.Path() / "three.png").string());
+    const Result missing =
+        RunGame("", "screenshot --level 3" + overlay + " --out " + (out.Path() / "three.png").string());
     EXPECT_EQ(missing.code, 1) << missing.out;
     EXPECT_NE(missing.out.find("Levels/Level4"), std::string::npos) << missing.out;
     EXPECT_FALSE(std::filesystem::exists(out.Path() / "three.png")) << "no picture";
