@@ -98,6 +98,21 @@ TEST(RewardedButtons, WithoutAConnectionATapOnlyShowsAToast) {
     EXPECT_EQ(s.Stars(), 3);
 }
 
+TEST(RewardedButtons, WithNoAdvertisementToShowATapSaysSo) {
+    Platform::Sdk::SimulatedSdks::SetAdjustments([](Platform::Sdk::SimulationSettings& world) {
+        world.max.rewarded.fill = {"no-fill"};
+        world.admob.rewarded.fill = {"no-fill"};
+    });
+    TimedOutWithAds s;
+    Platform::Sdk::SimulatedSdks::SetAdjustments(nullptr);
+    s.game.Tap(s.ScreenOf(ExtraTime));
+    ASSERT_NE(s.Overlay().CurrentToast(), nullptr);
+    EXPECT_EQ(s.Overlay().CurrentToast()->text, "Video Ad not Available!");
+    EXPECT_EQ(s.FullScreenAd(), nullptr);
+    EXPECT_TRUE(s.Active(std::string(ExtraTime) + "/RewardedCaller")) << "the caller stays for another try";
+    EXPECT_EQ(s.Stars(), 3);
+}
+
 TEST(RewardedButtons, ARewardAfterTheSceneHasGoneTouchesNothing) {
     TimedOutWithAds s;
     s.game.Tap(s.ScreenOf(ExtraTime));
