@@ -17,7 +17,7 @@
 #include "engine/ui/UiText.h"
 #include "game/core/GameConstants.h"
 #include "monetization/Consent/Privacy/PrivacyPolicyPanel.h"
-#include "monetization/Sdk/MonetizationInitializeOnLoad.h"
+#include "monetization/Services/SDK.h"
 
 namespace Game {
 
@@ -91,7 +91,7 @@ void LoadingSplash::Accept() {
 
 void LoadingSplash::VisitWebsite() {
     if (Engine::AudioSource* s = Sound.Get()) s->Play();
-    Monetization::Runtime::Sdk::MonetizationInitializeOnLoad::VisitPrivacyPolicy();
+    Monetization::Runtime::MonetizationServices::SDK::VisitPrivacyPolicy();
 }
 
 void LoadingSplash::LoadNextLevel() {

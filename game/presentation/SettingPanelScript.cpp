@@ -8,7 +8,7 @@
 #include "game/core/GameConstants.h"
 #include "game/core/ServiceLocator.h"
 #include "game/services/IAudioService.h"
-#include "monetization/Sdk/MonetizationInitializeOnLoad.h"
+#include "monetization/Services/SDK.h"
 
 namespace Game {
 
@@ -91,7 +91,7 @@ void SettingPanelScript::toogleVibration() {
 }
 
 void SettingPanelScript::PrivacyPolicy() {
-    Monetization::Runtime::Sdk::MonetizationInitializeOnLoad::VisitPrivacyPolicy();
+    Monetization::Runtime::MonetizationServices::SDK::VisitPrivacyPolicy();
 }
 
 }  // namespace Game
