@@ -61,6 +61,8 @@ struct PanelContent {
     std::vector<PanelButton> buttons;
     // Seconds counted down from when the panel shows (0: no countdown); onCountdownEnd runs once at 0.
     double countdownSeconds = 0;
+    // What the countdown leads to, shown before the seconds left ("Reward in" 5 s, "Close in" 5 s).
+    std::string countdownLabel = "Reward in";
     std::function<void()> onCountdownEnd;
 };
 

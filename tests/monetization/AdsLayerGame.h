@@ -77,6 +77,13 @@ public:
                 return Overlay().Panels()[i].content.title;
         return "";
     }
+    // What the topmost full-screen panel's countdown leads to ("Close in", "Reward in"), or "".
+    std::string FullScreenCountdownLabel() {
+        for (size_t i = Overlay().Panels().size(); i-- > 0;)
+            if (Overlay().Panels()[i].content.kind == Platform::PanelKind::FullScreen)
+                return Overlay().Panels()[i].content.countdownLabel;
+        return "";
+    }
     bool PanelShown(std::string_view title) {
         for (const Platform::OverlaySurfaces::Panel& p : Overlay().Panels())
             if (p.content.title == title) return true;

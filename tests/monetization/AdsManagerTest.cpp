@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/device/Application.h"
+#include "monetization/Ads/Core/AvoidAppOpen.h"
+#include "monetization/Ads/Core/RewardedAdAdapter.h"
 #include "tests/monetization/AdsLayerGame.h"
 #include "tests/support/LogCapture.h"
 
@@ -42,6 +46,7 @@ TEST(AdsPacing, NoInterstitialBeforeTheDelayAndEveryShowRestartsTheWait) {
     Ads::ShowInterstitial("LevelComplete");
     const float shownAt = GameNow();
     EXPECT_EQ(g.FullScreenTitle(), "Test Ad: MAX Interstitial");
+    EXPECT_EQ(g.FullScreenCountdownLabel(), "Close in") << "an interstitial counts down to its close button";
     EXPECT_FLOAT_EQ(Ads::InterstitialTimer, shownAt + 5) << "a show restarts the wait";
     EXPECT_FLOAT_EQ(Ads::AppOpenTimer, shownAt + 10) << "and the app-open wait";
 
@@ -98,6 +103,51 @@ TEST(AdsNetworkChoice, MaxServesFirstAndAdmobFillsInWhenMaxHasNoAd) {
     }
 }
 
+TEST(AdsBanners, TheFirstBannerToLoadShowsAndMaxTakesOverFromAdmob) {
+    AdsLayerGame g({.world = [](Platform::Sdk::SimulationSettings& s) { s.max.banner.latency = 4; }});
+    ASSERT_GE(g.RunUntil([&] { return g.Initialized(0) && g.Initialized(1); }, 4), 0);
+    Ads::ShowBanner();
+    EXPECT_TRUE(g.Sdks().adMob.calls.Contains(std::string("load banner ") + AdsLayerGame::AdmobBanner))
+        << "nothing loaded anywhere: AdMob starts its load";
+    ASSERT_GE(g.RunUntil([&] { return g.PanelShown("Test Ad: AdMob Banner"); }, 2), 0)
+        << "AdMob's banner loads first and shows";
+    EXPECT_FALSE(g.PanelShown("Test Ad: MAX Banner"));
+    auto clickPushesTheAppOpenWait = [&](const char* banner) {
+        ASSERT_TRUE(g.Overlay().PressButton(Platform::Sdk::AdPresenter::ClickLabel)) << banner;
+        ASSERT_GE(g.RunUntil([] { return Ads::AppOpenTimer > GameNow() + 9.9f; }, 0.5), 0)
+            << banner << ": a click restarts the app-open wait";
+    };
+    g.RunSeconds(1);
+    clickPushesTheAppOpenWait("AdMob");
+    ASSERT_GE(g.RunUntil([&] { return g.PanelShown("Test Ad: MAX Banner"); }, 4), 0)
+        << "MAX's banner takes its place once loaded";
+    EXPECT_FALSE(g.PanelShown("Test Ad: AdMob Banner")) << "and AdMob's is hidden";
+    g.RunSeconds(1);
+    clickPushesTheAppOpenWait("MAX");
+}
+
+TEST(AdsBanners, ABannerHiddenBeforeItLoadedStaysHiddenUntilTheGameAsksAgain) {
+    AdsLayerGame g;
+    Ads::HideBanner();
+    ASSERT_GE(g.RunUntil(
+                  [&] {
+                      return g.UnitOf<Monetization::Runtime::Ads::BannerAdUnit>(0) &&
+                             g.UnitOf<Monetization::Runtime::Ads::BannerAdUnit>(0)->hasBanner;
+                  },
+                  6),
+              0)
+        << "MAX's banner loads by itself";
+    g.RunSeconds(1);
+    EXPECT_FALSE(Ads::BannerStatus);
+    EXPECT_FALSE(g.PanelShown("Test Ad: MAX Banner")) << "loaded, but not wanted";
+    Ads::ShowBanner();
+    EXPECT_TRUE(g.PanelShown("Test Ad: MAX Banner")) << "shown at once, without a new load";
+    size_t loads = 0;
+    for (const std::string& call : g.Sdks().appLovinMax.calls.Entries())
+        loads += call == std::string("load banner ") + AdsLayerGame::MaxBanner ? 1 : 0;
+    EXPECT_EQ(loads, 1u) << "the load at creation only";
+}
+
 TEST(AdsRewarded, TheRewardArrivesOnTheMainThreadOnlyWhenTheNetworkReportsItEarned) {
     struct Case {
         const char* name;
@@ -139,6 +189,9 @@ TEST(AdsRewarded, TheRewardArrivesOnTheMainThreadOnlyWhenTheNetworkReportsItEarn
             onMain = onMain && std::this_thread::get_id() == main;
         });
         EXPECT_EQ(g.FullScreenTitle(), c.wantTitle) << c.name;
+        if (!c.showFails) {
+            EXPECT_EQ(g.FullScreenCountdownLabel(), "Reward in") << c.name;
+        }
         g.RunSeconds(c.watch ? 1.9 : 0.5);
         EXPECT_EQ(rewards, 0) << c.name << ": nothing before the end of the countdown";
         if (!c.watch) {
@@ -220,6 +273,52 @@ TEST(AdsAppOpen, TheFirstLoadedOneShowsAtStartOnlyOnLaterSessionsWithAConsentAns
         g.RunSeconds(3);
         EXPECT_EQ(g.FullScreenTitle(), "") << "only the first load is shown";
     }
+}
+
+TEST(AdsAppOpen, TheFirstTouchOnTheLoadingScreenCancelsTheAppOpenOnLoad) {
+    LogCapture log;
+    AdsLayerGame g({.hasUserConsent = true});
+    Engine::World& world = g.game->GetRuntime().GetWorld();
+    Engine::SceneObject& blocker = world.CreateObject("Touch blocker");
+    blocker.AddComponent<Monetization::Runtime::Ads::AvoidAppOpen>();
+    ASSERT_GE(g.RunUntil([&] { return log.Contains("[SDK] Initializing Ads"); }, 3), 0);
+    EXPECT_TRUE(blocker.ActiveSelf()) << "shown while no touch has come";
+    g.game->Tap({200, 300});
+    EXPECT_FALSE(blocker.ActiveSelf()) << "the first touch hides it";
+    EXPECT_TRUE(log.Contains("[SDK] ShowAppOpenOnLoad : False"));
+    g.RunSeconds(4);
+    EXPECT_EQ(g.FullScreenTitle(), "") << "the app-open that loads meanwhile is not shown";
+    Engine::SceneObject& later = world.CreateObject("Later blocker");
+    later.AddComponent<Monetization::Runtime::Ads::AvoidAppOpen>();
+    g.game->Frames(1);
+    EXPECT_FALSE(later.ActiveSelf()) << "later loading screens keep it hidden for the rest of the process";
+}
+
+TEST(RewardedAdAdapter, TheButtonsRewardRunsTheDesignersCallsWhenEarned) {
+    AdsLayerGame g({.world = [](Platform::Sdk::SimulationSettings& s) {
+        s.max.rewarded.watchSeconds = s.admob.rewarded.watchSeconds = 1;
+    }});
+    ASSERT_GE(g.RunUntil(
+                  [&] {
+                      return g.Initialized(0) &&
+                             g.UnitOf<Monetization::Runtime::Ads::RewardedAdUnit>(0)->HasRewarded(false);
+                  },
+                  6),
+              0);
+    Engine::SceneObject& button = g.game->GetRuntime().GetWorld().CreateObject("Reward button");
+    auto& adapter = button.AddComponent<Monetization::Runtime::Ads::RewardedAdAdapter>();
+    adapter.PlacementName = "DoubleCoins";
+    int rewards = 0;
+    adapter.OnRewardComplete.AddListener([&] { ++rewards; });
+    adapter.CallRewardedAd();
+    EXPECT_TRUE(g.Sdks().appLovinMax.calls.Contains(std::string("show rewarded ") +
+                                                    AdsLayerGame::MaxRewarded + " placement DoubleCoins"))
+        << "shown with the designer's placement";
+    g.RunSeconds(0.5);
+    EXPECT_EQ(rewards, 0) << "nothing before the end of the countdown";
+    g.RunSeconds(1);
+    EXPECT_EQ(rewards, 1) << "earned: the bound calls run once";
+    EXPECT_TRUE(g.PressClose());
 }
 
 TEST(AdsMemoryRule, SmallDevicesWithTheRemoteSwitchOnStartOnlyAdmob) {

@@ -69,6 +69,62 @@ TEST(ApplovinInterstitialRetry, FailedLoadsWaitTwoFourEightUpToSixtyFourSecondsA
     EXPECT_NEAR(loads[9] - loads[8], 0.1 + 2, 0.03) << "a success starts the back-off again at 2 s";
 }
 
+TEST(ApplovinRewardedRetry, OneRetryPerReadinessSoARunOfFailuresDoesNotLoadForever) {
+    AdsLayerGame g({.world = [](SimulationSettings& s) {
+        s.max.rewarded.fill = {"no-fill", "no-fill", "ad", "no-fill"};
+        s.max.rewarded.latency = 0.1;
+        s.max.rewarded.watchSeconds = 0.5;
+        s.admob.rewarded.fill = {"no-fill"};
+    }});
+    const std::string load = std::string("load rewarded ") + AdsLayerGame::MaxRewarded;
+    std::vector<double> loads;
+    auto track = [&] {
+        const size_t n = CallsExactly(g.Sdks().appLovinMax.calls, load);
+        while (loads.size() < n)
+            loads.push_back(Engine::Time::UnscaledTime());
+        return loads.size();
+    };
+    g.RunUntil([&] { return track() >= 2; }, 6);
+    g.RunUntil([&] { return track() > 2; }, 10);
+    ASSERT_EQ(loads.size(), 2u) << "the first failure is retried, the second is not";
+    EXPECT_NEAR(loads[1] - loads[0], 0.1 + 2, 0.03) << "the retry waits 2 s";
+
+    Ads::ShowRewarded("SkipLevel", [] {});
+    EXPECT_EQ(track(), 3u) << "a request that finds nothing ready loads again";
+    ASSERT_GE(g.RunUntil([] { return Ads::HasRewardedAd(); }, 1), 0) << "and brings an ad";
+    Ads::ShowRewarded("SkipLevel", [] {});
+    ASSERT_GE(g.RunUntil([&] { return g.PressClose(); }, 2), 0);
+    g.RunUntil([&] { return track() > 5; }, 10);
+    ASSERT_EQ(loads.size(), 5u) << "closed: a load that fails, then one retry, since the ad was found ready";
+    EXPECT_NEAR(loads[4] - loads[3], 0.1 + 2, 0.03);
+}
+
+TEST(AdNetworkAppLovin, TheStartLogsWhatMaxReported) {
+    struct Case {
+        bool success;
+        const char* country;
+        const char* wantLog;
+        const char* wantEvent;
+    };
+    for (const Case& c :
+         {Case{true, "US", "[Applovin] Successfully Initialized",
+               R"({"Applovin":{"Initialized":true,"CountryFound":true}})"},
+          Case{false, "", "[Applovin] Initialization finished, but MAX reports it is not initialized",
+               R"({"Applovin":{"Initialized":false,"CountryFound":false}})"}}) {
+        LogCapture log;
+        AdsLayerGame g({.world = [&](SimulationSettings& s) {
+            s.max.initSuccess = c.success;
+            s.max.countryCode = c.country;
+        }});
+        ASSERT_GE(g.RunUntil([&] { return g.Initialized(0); }, 4), 0) << c.wantLog;
+        EXPECT_TRUE(log.Contains(c.wantLog)) << c.wantLog;
+        EXPECT_EQ(log.Contains("Successfully Initialized"), c.success) << c.wantLog;
+        EXPECT_TRUE(
+            g.Sdks().appMetrica.calls.Contains(std::string("reportEvent Monetization ") + c.wantEvent))
+            << c.wantEvent;
+    }
+}
+
 TEST(AdsRevenue, EveryPaidImpressionReachesTheAnalyticsServicesWithItsFields) {
     struct Case {
         const char* name;

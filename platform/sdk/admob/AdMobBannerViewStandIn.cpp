@@ -112,14 +112,19 @@ void AdMobBannerViewStandIn::ScheduleRefresh(uint64_t generation) {
     if (format_.refreshSeconds <= 0) return;
     auto self = shared_from_this();
     sdk_.Deliver(format_.refreshSeconds, [self, generation] {
+        bool refresh = false;
         {
             std::lock_guard lock(self->mutex_);
             if (self->destroyed_ || generation != self->generation_ || !self->loaded_) return;
-            self->impressionPending_ = true;
+            // Like AdMob, a hidden view waits for the next round instead of refreshing unseen.
+            refresh = self->visible_;
+            if (refresh) self->impressionPending_ = true;
         }
-        self->sdk_.calls.Add("refresh banner " + self->adUnitId_);
-        if (auto cb = self->Events().loaded) cb();
-        self->RaisePaidIfSeen();
+        if (refresh) {
+            self->sdk_.calls.Add("refresh banner " + self->adUnitId_);
+            if (auto cb = self->Events().loaded) cb();
+            self->RaisePaidIfSeen();
+        }
         self->ScheduleRefresh(generation);
     });
 }

@@ -74,6 +74,8 @@ void AdMobFullScreenAdStandIn::Present(std::function<void(const Bridge::AdMobRew
     ad.body = rewarded ? "Watch to the end for your reward\n" + adUnitId_ : adUnitId_;
     ad.watchSeconds = format_.watchSeconds;
     ad.closableEarly = rewarded || kind_ == AdMobStandIn::FullScreenKind::AppOpen;
+    // A rewarded countdown leads to the reward; an app-open one, closable at once, to its end.
+    if (ad.closableEarly) ad.countdownLabel = rewarded ? "Reward in" : "Ends in";
     auto self = shared_from_this();
     if (rewarded)
         ad.onWatched = [self, reward = std::move(onEarnedReward)] {

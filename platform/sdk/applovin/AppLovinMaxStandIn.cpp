@@ -233,6 +233,8 @@ void AppLovinMaxStandIn::Show(MaxAdFormat format, const std::string& adUnitId, c
     ad.body = (rewarded ? "Watch to the end for your reward\n" : "") + placement + "\n" + adUnitId;
     ad.watchSeconds = f.watchSeconds;
     ad.closableEarly = rewarded || format == MaxAdFormat::AppOpen;
+    // A rewarded countdown leads to the reward; an app-open one, closable at once, to its end.
+    if (ad.closableEarly) ad.countdownLabel = rewarded ? "Reward in" : "Ends in";
     if (rewarded) {
         const Bridge::MaxReward reward{f.rewardType, f.rewardAmount};
         ad.onWatched = [this, adUnitId, reward, info] {

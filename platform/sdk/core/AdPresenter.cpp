@@ -61,6 +61,7 @@ bool AdPresenter::ShowFullScreen(FullScreen ad) {
     content.title = shown->ad.title;
     content.body = shown->ad.body;
     content.countdownSeconds = shown->ad.watchSeconds > 0 ? shown->ad.watchSeconds : 0;
+    content.countdownLabel = shown->ad.countdownLabel;
     auto watched = [shown] {
         shown->watched = true;
         if (shown->ad.onWatched) shown->ad.onWatched();

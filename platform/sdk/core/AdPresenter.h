@@ -30,6 +30,8 @@ public:
         // False: the close button shows only once the countdown has ended (an interstitial). True:
         // it shows at once, and closing before the end forgoes what the countdown gives (a rewarded ad).
         bool closableEarly = false;
+        // Before the seconds left on the countdown: what its end brings.
+        std::string countdownLabel = "Close in";
         // The countdown ended (the advertisement was watched).
         std::function<void()> onWatched;
         // The close button was pressed; whether the countdown had ended by then.
