@@ -47,7 +47,28 @@ void DrawBadge(Renderer& r, float x, float top) {
     r.DrawText("Ad", style, badge);
 }
 
+// The text size of a button's label: a label wider than its button shrinks to fit.
+int ButtonLabelPixels(const OverlaySurfaces::Panel& panel, size_t i, Renderer& r) {
+    const Engine::Rect rect = panel.buttonRects[i];
+    const bool corner = panel.content.buttons[i].placement == PanelButton::Placement::Corner;
+    int pixels = std::max(8, static_cast<int>(rect.height * (corner ? 0.45f : 0.38f)));
+    int w = 0, h = 0;
+    if (r.GetFonts().Measure(panel.content.buttons[i].label.c_str(), pixels, true, w, h) &&
+        static_cast<float>(w) > rect.width * 0.85f)
+        pixels = std::max(
+            8, static_cast<int>(static_cast<float>(pixels) * rect.width * 0.85f / static_cast<float>(w)));
+    return pixels;
+}
+
 void DrawButtons(const OverlaySurfaces::Panel& panel, Renderer& r, bool onDark) {
+    // The choices of a panel are offered alike: its row of buttons shares the smallest label size.
+    int rowPixels = 0;
+    for (size_t i = 0; i < panel.buttonRects.size(); ++i)
+        if (OverlaySurfaces::ButtonShown(panel, i) &&
+            panel.content.buttons[i].placement != PanelButton::Placement::Corner) {
+            const int pixels = ButtonLabelPixels(panel, i, r);
+            rowPixels = rowPixels == 0 ? pixels : std::min(rowPixels, pixels);
+        }
     for (size_t i = 0; i < panel.buttonRects.size(); ++i) {
         if (!OverlaySurfaces::ButtonShown(panel, i)) continue;
         const Engine::Rect rect = panel.buttonRects[i];
@@ -56,15 +77,8 @@ void DrawButtons(const OverlaySurfaces::Panel& panel, Renderer& r, bool onDark) 
             rect, std::min(rect.height, rect.width) * (corner ? 0.5f : 0.2f),
             corner ? (onDark ? Engine::Color{1, 1, 1, 0.2f} : Engine::Color{0, 0, 0, 0.15f}) : kAccent);
         Renderer::TextStyle style;
-        style.pixels = std::max(8, static_cast<int>(rect.height * (corner ? 0.45f : 0.38f)));
+        style.pixels = corner ? ButtonLabelPixels(panel, i, r) : rowPixels;
         style.bold = true;
-        // A label wider than its button shrinks to fit.
-        int w = 0, h = 0;
-        const std::string& label = panel.content.buttons[i].label;
-        if (r.GetFonts().Measure(label.c_str(), style.pixels, true, w, h) &&
-            static_cast<float>(w) > rect.width * 0.85f)
-            style.pixels = std::max(8, static_cast<int>(static_cast<float>(style.pixels) * rect.width *
-                                                        0.85f / static_cast<float>(w)));
         style.color = corner && !onDark ? kCardText : Engine::Color::White();
         r.DrawText(panel.content.buttons[i].label, style, rect);
     }
@@ -100,8 +114,9 @@ void DrawCountdown(const OverlaySurfaces::Panel& panel, Renderer& r, float x, fl
     style.color = color;
     style.align = Engine::TextAlign::Left;
     // The label changes once a second; its texture is made then and reused in between.
-    char text[32];
-    const auto end = fmt::format_to_n(text, sizeof(text) - 1, "Reward in {} s", panel.CountdownSecondsLeft());
+    char text[48];
+    const auto end = fmt::format_to_n(text, sizeof(text) - 1, "{} {} s", panel.content.countdownLabel,
+                                      panel.CountdownSecondsLeft());
     *end.out = '\0';
     r.DrawText(std::string_view(text, static_cast<size_t>(end.out - text)), style,
                {x, top - 40 * s, 400 * s, 40 * s});

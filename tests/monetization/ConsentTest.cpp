@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/World.h"
 #include "engine/device/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "monetization/Ads/Core/AdsManager.h"
@@ -77,6 +76,8 @@ TEST(ConsentFlow, EachOutcomeIsStoredPropagatedToEverySdkAndLiftsTheFreeze) {
         std::optional<std::string> updateError = {};
         std::optional<std::string> loadError = {};
         std::optional<std::string> showError = {};
+        // The application loses its focus while the form loads (the home button), before any outcome.
+        bool focusLostWhileLoading = false;
         std::string response;
         bool europe = false;
         bool personalised = true;
@@ -126,6 +127,12 @@ TEST(ConsentFlow, EachOutcomeIsStoredPropagatedToEverySdkAndLiftsTheFreeze) {
          .press = nullptr,
          .showError = "The form could not be shown",
          .response = "ShowError : The form could not be shown"},
+        {.name = "focus lost while the form loads, then a load error",
+         .region = Region::EEA,
+         .press = nullptr,
+         .loadError = "Form unavailable",
+         .focusLostWhileLoading = true,
+         .response = "ShowError : Form unavailable"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -145,6 +152,18 @@ TEST(ConsentFlow, EachOutcomeIsStoredPropagatedToEverySdkAndLiftsTheFreeze) {
         LayerGame g(setup);
         ASSERT_TRUE(g.started) << c.name;
         const std::string response = std::string(kResponse) + c.response;
+        if (c.focusLostWhileLoading) {
+            ASSERT_GE(g.RunUntil(
+                          [&] { return log.Contains("[Consent] Trying to load and show consent form."); }, 4),
+                      0)
+                << c.name;
+            g.game->GetRuntime().SetFocused(false);
+            g.game->Frames(1);
+            g.game->GetRuntime().SetFocused(true);
+            g.game->Frames(1);
+            EXPECT_EQ(Engine::Time::TimeScale(), 0) << c.name << ": frozen until the outcome";
+            EXPECT_TRUE(Engine::AudioSystem::IsPaused()) << c.name;
+        }
         if (c.press) {
             ASSERT_GE(g.RunUntil([&] { return ConsentFormShown(g); }, 4), 0) << c.name;
             g.game->Frames(2);
@@ -160,7 +179,8 @@ TEST(ConsentFlow, EachOutcomeIsStoredPropagatedToEverySdkAndLiftsTheFreeze) {
         EXPECT_FALSE(ConsentFormShown(g)) << c.name;
         EXPECT_EQ(Engine::Time::TimeScale(), 1) << c.name << ": the freeze is lifted";
         EXPECT_FALSE(Engine::AudioSystem::IsPaused()) << c.name;
-        EXPECT_EQ(log.Contains("[AppCycle] TimeScale : 0"), c.press != nullptr) << c.name;
+        EXPECT_EQ(log.Contains("[AppCycle] TimeScale : 0"), c.press != nullptr || c.focusLostWhileLoading)
+            << c.name;
 
         EXPECT_EQ(g.Int("ZelPrefs_HasUserConsent"), 1) << c.name << ": every outcome records the step";
         EXPECT_EQ(g.Int("ZelPrefs_ConsentEuropeanArea"), c.europe ? 1 : 0) << c.name;
@@ -276,41 +296,72 @@ TEST(ConsentFlow, ThePrivacyOptionsFormRereadsTheAnswerAndPropagatesIt) {
     EXPECT_EQ(LastCall(g.Sdks().appLovinMax.calls, "setDoNotSell"), "setDoNotSell true");
 }
 
+// A settings screen with the consent preferences button, as a designer lays it out: one button shown
+// with the scene, and one on a settings panel that a "Settings" button opens later.
+constexpr const char* kSettingsScene =
+    R"({ "objects": [ { "name": "Canvas", "components": [ { "$type": "Canvas" } ],
+  "children": [
+    { "name": "EarlyOptions", "id": "early", "position": [0, 400],
+      "components": [ { "$type": "UiRect", "size": [420, 80] },
+                      { "$type": "ConsentPreferencesButton", "buttonParent": "#early" } ],
+      "children": [ { "name": "Button", "components": [ { "$type": "UiRect", "size": [420, 80] },
+        { "$type": "UiImage", "color": "#7b6ad6" },
+        { "$type": "UiButton", "onClick": [ { "target": "#early", "method": "OpenSettings",
+                                              "component": "ConsentPreferencesButton" } ] } ] } ] },
+    { "name": "SettingsButton", "position": [0, -500],
+      "components": [ { "$type": "UiRect", "size": [150, 54] },
+        { "$type": "UiImage", "color": "#e0622c" },
+        { "$type": "UiButton",
+          "onClick": [ { "target": "#holder", "method": "SetActive", "arg": true } ] } ] },
+    { "name": "SettingsHolder", "id": "holder", "active": false, "children": [
+      { "name": "ConsentOptions", "id": "late",
+        "components": [ { "$type": "UiRect", "size": [420, 80] },
+                        { "$type": "ConsentPreferencesButton", "buttonParent": "#late" } ],
+        "children": [ { "name": "Button", "components": [ { "$type": "UiRect", "size": [420, 80] },
+          { "$type": "UiImage", "color": "#7b6ad6" },
+          { "$type": "UiButton", "onClick": [ { "target": "#late", "method": "OpenSettings",
+                                                "component": "ConsentPreferencesButton" } ] } ] } ]
+    } ] } ] } ] })";
+
 TEST(ConsentPreferencesButton, ShowsWhereOptionsAreRequiredAndOpensOneFormAtATime) {
     using Monetization::Runtime::Consent::ConsentPreferencesButton;
     LogCapture log;
-    LayerGame g(ConsentLaunch([](SimulationSettings& s) { s.ump.region = Region::EEA; },
-                              {{"ZelPrefs_HasUserConsent", 1}}, {{"IABTCF_PurposeConsents", "11111111111"}}));
-    // A settings screen made before and one made after the platform has answered (a reloaded scene).
-    auto makeButton = [&](const char* name) -> ConsentPreferencesButton& {
-        Engine::SceneObject& object = Engine::World::Current().CreateObject(name);
-        auto& button = object.AddComponent<ConsentPreferencesButton>();
-        button.buttonParent =
-            Engine::Ref<Engine::SceneObject>(&Engine::World::Current().CreateObject("Options", &object));
-        return button;
+    LayerSetup setup =
+        ConsentLaunch([](SimulationSettings& s) { s.ump.region = Region::EEA; },
+                      {{"ZelPrefs_HasUserConsent", 1}}, {{"IABTCF_PurposeConsents", "11111111111"}});
+    setup.files.push_back({"Scenes/ConsentSettings.json", kSettingsScene});
+    setup.start = false;
+    LayerGame g(setup);
+    ASSERT_TRUE(g.game->Start("ConsentSettings"));
+    g.game->Frames(1);
+    auto tap = [&](const char* path) {
+        Engine::SceneObject* object = g.Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        g.game->Tap(g.game->ScreenOf(*object));
+        g.game->Frames(1);
     };
-    ConsentPreferencesButton& early = makeButton("EarlySettings");
-    g.game->Frames(1);
-    EXPECT_FALSE(early.buttonParent->ActiveSelf()) << "the platform has not answered yet";
+    EXPECT_FALSE(g.Find("Canvas/EarlyOptions")->ActiveSelf()) << "the platform has not answered yet";
     ASSERT_GE(g.RunUntil([&] { return log.Contains("[Consent] Response : CanRequestAds"); }, 4), 0);
-    ConsentPreferencesButton& late = makeButton("LateSettings");
-    g.game->Frames(1);
-    EXPECT_FALSE(early.buttonParent->ActiveSelf()) << "tested once, when it started";
-    EXPECT_TRUE(late.buttonParent->ActiveSelf()) << "privacy options are required in the EEA";
+    tap("Canvas/SettingsButton");
+    EXPECT_FALSE(g.Find("Canvas/EarlyOptions")->ActiveSelf()) << "tested once, when it started";
+    ASSERT_TRUE(g.Find("Canvas/SettingsHolder/ConsentOptions")->ActiveInHierarchy())
+        << "privacy options are required in the EEA";
 
-    late.OpenSettings();
-    late.OpenSettings();
+    tap("Canvas/SettingsHolder/ConsentOptions/Button");
+    tap("Canvas/SettingsHolder/ConsentOptions/Button");
     EXPECT_EQ(g.Sdks().ump.calls.Count("showPrivacyOptionsForm"), 1u) << "two quick presses open one form";
     EXPECT_TRUE(g.Sdks().android.toasts.Contains("Loading Consent! (short)"));
     ASSERT_GE(g.RunUntil([&] { return ConsentFormShown(g); }, 2), 0);
     ASSERT_TRUE(Overlay(g).PressButton("Do not consent"));
-    ASSERT_GE(g.RunUntil([&] { return !late.isLoading; }, 2), 0);
+    const auto& button =
+        *g.Find("Canvas/SettingsHolder/ConsentOptions")->GetComponent<ConsentPreferencesButton>();
+    ASSERT_GE(g.RunUntil([&] { return !button.isLoading; }, 2), 0);
     g.game->Frames(1);
     EXPECT_EQ(g.Int("ZelPrefs_PersonalizedAds"), 0);
     EXPECT_EQ(
         LastCall(g.Sdks().adjust.calls, "trackThirdPartySharing"),
         "trackThirdPartySharing google_dma.eea=1 google_dma.ad_personalization=0 google_dma.ad_user_data=0");
-    late.OpenSettings();
+    tap("Canvas/SettingsHolder/ConsentOptions/Button");
     EXPECT_EQ(g.Sdks().ump.calls.Count("showPrivacyOptionsForm"), 2u)
         << "answered: the button opens a form again";
 }
@@ -356,6 +407,57 @@ TEST(ConsentFlow, DebugGeographyPlacesThisTestDeviceInTheConfiguredRegion) {
             fmt::format("requestConsentInfoUpdate debugGeography={}",
                         std::string_view(c.geography) == "GDPR" ? "EEA" : "Other")))
             << c.geography << ": the request is in debug mode";
+    }
+}
+
+TEST(ConsentFlow, AHandlerThatAsksAgainLeavesTheOutcomeInProgressWhole) {
+    using Monetization::Runtime::Consent::ConsentManager;
+    LogCapture log;
+    // The policy is not accepted, so the start-up waits and both requests are this test's.
+    LayerGame g({.world = [](SimulationSettings& s) {
+        s.ump.region = Region::EEA;
+        s.ump.updateError = "offline";
+    }});
+    ASSERT_TRUE(g.started);
+    std::vector<std::string> first, second;
+    // The handler keeps a text of its own, read after it has asked again: the platform service must not
+    // have destroyed it by then.
+    ConsentManager::UMP().Initialize(
+        {}, [&, request = std::string("the first request")](const std::string& message) {
+            // Asking again replaces the handlers while this outcome runs them, this one included.
+            ConsentManager::UMP().Initialize({}, [&](const std::string& again) { second.push_back(again); });
+            first.push_back(request + ": " + message);
+        });
+    ASSERT_GE(g.RunUntil([&] { return !second.empty(); }, 3), 0) << "the second request answers";
+    g.game->Frames(2);
+    EXPECT_EQ(first, std::vector<std::string>{"the first request: UpdateError : offline"})
+        << "the first outcome, once";
+    EXPECT_EQ(second, std::vector<std::string>{"UpdateError : offline"}) << "the second outcome, once";
+    EXPECT_EQ(g.Int("ZelPrefs_HasUserConsent"), 1) << "the first outcome still records the step";
+}
+
+TEST(ConsentFlow, ThePrivacyOptionsStatusFollowsThePlatform) {
+    using Monetization::Runtime::Consent::ConsentManager;
+    struct Case {
+        const char* name;
+        Region region;
+        std::optional<bool> required;
+        bool want;
+    };
+    for (const Case& c : {Case{"EEA", Region::EEA, {}, true}, Case{"UK", Region::UK, {}, true},
+                          Case{"other region", Region::Other, {}, false},
+                          Case{"other region, required by the profile", Region::Other, true, true}}) {
+        LogCapture log;
+        LayerGame g(ConsentLaunch([&](SimulationSettings& s) {
+            s.ump.region = c.region;
+            s.ump.formRequired = false;
+            s.ump.privacyOptionsRequired = c.required;
+        }));
+        EXPECT_FALSE(ConsentManager::UMP().PrivacyOptionsRequired())
+            << c.name << ": unknown before the update";
+        ASSERT_GE(g.RunUntil([&] { return log.Contains("[Consent] Response : CanRequestAds"); }, 4), 0)
+            << c.name;
+        EXPECT_EQ(ConsentManager::UMP().PrivacyOptionsRequired(), c.want) << c.name;
     }
 }
 

@@ -52,6 +52,7 @@ void UmpSimulation::Read(const nlohmann::json& ump, std::string& member) {
         thread = t == "main" ? DeliveryThread::Main : DeliveryThread::Worker;
     }
     if (key("focusEvents")) focusEvents = ump["focusEvents"].get<bool>();
+    if (key("privacyOptionsRequired")) privacyOptionsRequired = ump["privacyOptionsRequired"].get<bool>();
 }
 
 }  // namespace Platform::Sdk

@@ -10,7 +10,8 @@
 //     "updateLatency": 0.4, "updateError": null,      an error text makes the update fail
 //     "formLatency": 0.6, "loadError": null, "showError": null, "privacyOptionsError": null,
 //     "thread": "worker",              where completions arrive: "worker" or "main"
-//     "focusEvents": true              the form takes the application's focus while it shows
+//     "focusEvents": true,             the form takes the application's focus while it shows
+//     "privacyOptionsRequired": true   the privacy options status after an update (default: EEA and UK)
 //   }
 
 #include <cstdint>
@@ -42,10 +43,14 @@ struct UmpSimulation {
     std::optional<std::string> privacyOptionsError;
     DeliveryThread thread = DeliveryThread::Worker;
     bool focusEvents = true;
+    std::optional<bool> privacyOptionsRequired;
 
     // The consent regulation applies to users of the region.
     static bool RegulationApplies(Region r) { return r != Region::Other; }
     bool FormRequiredIn(Region r) const { return formRequired.value_or(RegulationApplies(r)); }
+    bool PrivacyOptionsRequiredIn(Region r) const {
+        return privacyOptionsRequired.value_or(RegulationApplies(r));
+    }
 
     // Reads the "ump" object; throws std::invalid_argument naming what a value must be, with `member`
     // set to the member being read.

@@ -59,8 +59,9 @@ void UserMessagingPlatformStandIn::RequestConsentInfoUpdate(const UmpRequestPara
     const Status status = answered                   ? Status::Obtained
                           : s.FormRequiredIn(region) ? Status::Required
                                                      : Status::NotRequired;
-    const auto privacyOptions = regulationApplies_ ? UmpPrivacyOptionsRequirementStatus::Required
-                                                   : UmpPrivacyOptionsRequirementStatus::NotRequired;
+    const auto privacyOptions = s.PrivacyOptionsRequiredIn(region)
+                                    ? UmpPrivacyOptionsRequirementStatus::Required
+                                    : UmpPrivacyOptionsRequirementStatus::NotRequired;
     context_.scheduler.Post(s.updateLatency, s.thread,
                             [this, status, privacyOptions, completion = std::move(onUpdated)] {
                                 {
@@ -158,8 +159,17 @@ void UserMessagingPlatformStandIn::ShowForm(const char* title, UmpCompletion onD
         "This app asks for your consent to use your personal data to:\n"
         "- store and access information on your device\n"
         "- show personalised advertising and content\n"
-        "- measure advertising and content, and develop services\n\n"
-        "You can change your choices at any time in the game's settings.";
+        "- measure advertising and content, and develop services\n\n";
+    // The privacy options form shows the answer it may change.
+    const bool answered = Engine::StoredSettings::HasKey(PurposeConsentsKey);
+    if (std::string_view(title) == PrivacyOptionsFormTitle && answered) {
+        const bool consented =
+            Engine::StoredSettings::GetString(PurposeConsentsKey) == context_.settings.ump.consentPurposes;
+        content.body += fmt::format("Your current choice: {}.",
+                                    consented ? UmpSimulation::ConsentAnswer : UmpSimulation::RefusalAnswer);
+    } else {
+        content.body += "You can change your choices at any time in the game's settings.";
+    }
     content.buttons.push_back(
         {.label = UmpSimulation::RefusalAnswer, .onPress = answer(UmpSimulation::RefusalAnswer)});
     content.buttons.push_back(

@@ -5,7 +5,8 @@
 // once this device has answered it. The consent form and the privacy options form are modal panels
 // on the overlay surfaces with the buttons "Do not consent" and "Consent"; a person presses one in
 // the desktop window, a headless run presses it by label. While a form shows, the application has no
-// focus, as on a phone.
+// focus, as on a phone. Privacy options are required where the regulation applies, or as the profile
+// says; their form shows the answer the user gave last.
 //
 // The device's default application preferences, where the answer is written as the TCF keys
 // ("IABTCF_PurposeConsents" from the profile's purpose strings, "IABTCF_gdprApplies" from the
