@@ -539,7 +539,8 @@ void Renderer::DrawCanvases() {
 namespace {
 Engine::Color GraphicColor(const Engine::UiGraphic& graphic) {
     const Engine::UiButton* button = graphic.Owner().GetComponent<Engine::UiButton>();
-    return button && !button->interactable && button->dimWhenDisabled ? Tint(graphic.color, kDisabledTint) : graphic.color;
+    return button && !button->interactable && button->dimWhenDisabled ? Tint(graphic.color, kDisabledTint)
+                                                                      : graphic.color;
 }
 }  // namespace
 

@@ -9,7 +9,9 @@ void HeadlessAudio::Play(uint32_t voice, const Engine::AudioClip& clip, float vo
     records_.push_back({Kind::Play, voice, clip.Path(), source, volume, loop});
 }
 
-void HeadlessAudio::Stop(uint32_t voice) { records_.push_back({Kind::Stop, voice, {}, {}, 0, false}); }
+void HeadlessAudio::Stop(uint32_t voice) {
+    records_.push_back({Kind::Stop, voice, {}, {}, 0, false});
+}
 
 void HeadlessAudio::SetVolume(uint32_t voice, float volume) {
     records_.push_back({Kind::Volume, voice, {}, {}, volume, false});

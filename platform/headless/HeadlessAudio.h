@@ -21,7 +21,8 @@ public:
         bool loop;
     };
 
-    void Play(uint32_t voice, const Engine::AudioClip& clip, float volume, bool loop, const std::string& source) override;
+    void Play(uint32_t voice, const Engine::AudioClip& clip, float volume, bool loop,
+              const std::string& source) override;
     void Stop(uint32_t voice) override;
     void SetVolume(uint32_t voice, float volume) override;
     void SetPaused(bool paused) override;

@@ -22,12 +22,17 @@ HeadlessFrontEnd::HeadlessFrontEnd(HeadlessOptions options) : options_(std::move
     runtime_ = std::make_unique<Engine::Runtime>(std::move(ro));
 }
 
-HeadlessFrontEnd::~HeadlessFrontEnd() { runtime_.reset(); }
+HeadlessFrontEnd::~HeadlessFrontEnd() {
+    runtime_.reset();
+}
 
-bool HeadlessFrontEnd::Start(const std::string& firstScene) { return runtime_->Start(firstScene); }
+bool HeadlessFrontEnd::Start(const std::string& firstScene) {
+    return runtime_->Start(firstScene);
+}
 
 void HeadlessFrontEnd::Frames(int count) {
-    for (int i = 0; i < count; ++i) runtime_->Step(options_.frameSeconds);
+    for (int i = 0; i < count; ++i)
+        runtime_->Step(options_.frameSeconds);
 }
 
 void HeadlessFrontEnd::Seconds(double seconds) {
@@ -35,7 +40,8 @@ void HeadlessFrontEnd::Seconds(double seconds) {
     // Frames advance scaled time only when the game is not frozen; cap the count so a frozen game
     // still returns.
     const auto maxFrames = static_cast<int64_t>(seconds / options_.frameSeconds) + 2;
-    for (int64_t i = 0; i < maxFrames && Engine::Time::ScaledMicros() < end; ++i) runtime_->Step(options_.frameSeconds);
+    for (int64_t i = 0; i < maxFrames && Engine::Time::ScaledMicros() < end; ++i)
+        runtime_->Step(options_.frameSeconds);
 }
 
 void HeadlessFrontEnd::Press(Engine::Vector2 screen) {
@@ -48,7 +54,9 @@ void HeadlessFrontEnd::Move(Engine::Vector2 screen) {
     runtime_->PointerMove(screen);
 }
 
-void HeadlessFrontEnd::Release() { runtime_->PointerUp(pointer_); }
+void HeadlessFrontEnd::Release() {
+    runtime_->PointerUp(pointer_);
+}
 
 void HeadlessFrontEnd::Tap(Engine::Vector2 screen) {
     Press(screen);
@@ -77,7 +85,8 @@ Engine::Vector2 HeadlessFrontEnd::ScreenOf(const Engine::SceneObject& object) co
     // A UI element is where its canvas puts its rectangle's centre; anything else goes through the camera.
     if (const Engine::Canvas* canvas = Engine::Canvas::Of(object)) {
         Engine::Vector2 centre;
-        if (const auto* rect = object.GetComponent<Engine::UiRect>()) centre = (rect->Min() + rect->Max()) / 2;
+        if (const auto* rect = object.GetComponent<Engine::UiRect>())
+            centre = (rect->Min() + rect->Max()) / 2;
         return Engine::UiLayout::ScreenMatrix(object, *canvas).TransformPoint(Engine::Vector3(centre)).XY();
     }
     return ToScreen(object.GetTransform().Position());
