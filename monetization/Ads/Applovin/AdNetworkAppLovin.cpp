@@ -55,4 +55,25 @@ void AdNetworkAppLovin::ReportRevenue(AdFormat format, const Bridge::MaxAdInfo& 
                                                                info.revenue, placement));
 }
 
+Bridge::MaxAdViewPosition AdNetworkAppLovin::ViewPositionOf(BannerPosition position) {
+    switch (position) {
+        case BannerPosition::Top:
+            return Bridge::MaxAdViewPosition::TopCenter;
+        case BannerPosition::TopLeft:
+            return Bridge::MaxAdViewPosition::TopLeft;
+        case BannerPosition::TopRight:
+            return Bridge::MaxAdViewPosition::TopRight;
+        case BannerPosition::BottomLeft:
+            return Bridge::MaxAdViewPosition::BottomLeft;
+        case BannerPosition::BottomRight:
+            return Bridge::MaxAdViewPosition::BottomRight;
+        case BannerPosition::Center:
+            return Bridge::MaxAdViewPosition::Centered;
+        case BannerPosition::Bottom:
+        case BannerPosition::Custom:
+            break;
+    }
+    return Bridge::MaxAdViewPosition::BottomCenter;
+}
+
 }  // namespace Monetization::Runtime::Ads

@@ -10,6 +10,7 @@
 
 #include "monetization/Ads/Abstraction/IAdNetworkService.h"
 #include "monetization/Ads/Core/AdFormat.h"
+#include "monetization/Ads/Core/BannerPosition.h"
 #include "monetization/Bridge/IAppLovinMaxSdk.h"
 
 namespace Monetization::Runtime::Ads {
@@ -24,6 +25,9 @@ public:
 
     // Hands a paid impression to analytics: source = the serving network, unit = the impression's.
     static void ReportRevenue(AdFormat format, const Bridge::MaxAdInfo& info, const std::string& placement);
+    // Where MAX places a banner or MRec of this configured position: Bottom, Custom and anything else
+    // go to the bottom centre (an MRec's custom point is passed separately).
+    static Bridge::MaxAdViewPosition ViewPositionOf(BannerPosition position);
 
     std::function<void()> callback;
 

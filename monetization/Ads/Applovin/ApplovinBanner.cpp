@@ -16,27 +16,6 @@ using Logger::Tag;
 
 namespace {
 
-Bridge::MaxAdViewPosition MaxBannerPositionOf(BannerPosition position) {
-    switch (position) {
-        case BannerPosition::Top:
-            return Bridge::MaxAdViewPosition::TopCenter;
-        case BannerPosition::TopLeft:
-            return Bridge::MaxAdViewPosition::TopLeft;
-        case BannerPosition::TopRight:
-            return Bridge::MaxAdViewPosition::TopRight;
-        case BannerPosition::BottomLeft:
-            return Bridge::MaxAdViewPosition::BottomLeft;
-        case BannerPosition::BottomRight:
-            return Bridge::MaxAdViewPosition::BottomRight;
-        case BannerPosition::Center:
-            return Bridge::MaxAdViewPosition::Centered;
-        case BannerPosition::Bottom:
-        case BannerPosition::Custom:
-            break;
-    }
-    return Bridge::MaxAdViewPosition::BottomCenter;
-}
-
 const char* AutoRefreshName(ApplovinBanner::AutoRefresh value) {
     constexpr const char* names[] = {"NotSet", "Enabled", "Disabled"};
     return names[static_cast<int>(value)];
@@ -57,7 +36,7 @@ void ApplovinBanner::Initialize(const std::string& id) {
 
 void ApplovinBanner::CreateBanner() {
     Bridge::IAppLovinMaxSdk& sdk = Bridge::OutsideSdks::AppLovinMax();
-    sdk.CreateBanner(adUnitId, MaxBannerPositionOf(bannerInfo.BannerPosition));
+    sdk.CreateBanner(adUnitId, AdNetworkAppLovin::ViewPositionOf(bannerInfo.BannerPosition));
     if (bannerInfo.bannerSize == BannerSize::Simple_320x50)
         sdk.SetBannerWidth(adUnitId, 320);
     else

@@ -6,31 +6,6 @@
 
 namespace Monetization::Runtime::Ads {
 
-namespace {
-
-Bridge::MaxAdViewPosition MaxMRecPositionOf(BannerPosition position) {
-    switch (position) {
-        case BannerPosition::Top:
-            return Bridge::MaxAdViewPosition::TopCenter;
-        case BannerPosition::TopLeft:
-            return Bridge::MaxAdViewPosition::TopLeft;
-        case BannerPosition::TopRight:
-            return Bridge::MaxAdViewPosition::TopRight;
-        case BannerPosition::BottomLeft:
-            return Bridge::MaxAdViewPosition::BottomLeft;
-        case BannerPosition::BottomRight:
-            return Bridge::MaxAdViewPosition::BottomRight;
-        case BannerPosition::Center:
-            return Bridge::MaxAdViewPosition::Centered;
-        case BannerPosition::Bottom:
-        case BannerPosition::Custom:
-            break;
-    }
-    return Bridge::MaxAdViewPosition::BottomCenter;
-}
-
-}  // namespace
-
 void ApplovinMRec::Initialize(const std::string& id) {
     adUnitId = id;
     if (IsAdUnitEmpty()) return;
@@ -48,7 +23,7 @@ void ApplovinMRec::LoadMRec() {
     if (bannerInfo.MrecPosition == BannerPosition::Custom)
         sdk.CreateMRec(adUnitId, bannerInfo.MrecCustomPosition.x, bannerInfo.MrecCustomPosition.y);
     else
-        sdk.CreateMRec(adUnitId, MaxMRecPositionOf(bannerInfo.MrecPosition));
+        sdk.CreateMRec(adUnitId, AdNetworkAppLovin::ViewPositionOf(bannerInfo.MrecPosition));
     sdk.StartMRecAutoRefresh(adUnitId);
     isCreated = true;
 }

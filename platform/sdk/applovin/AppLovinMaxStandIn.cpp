@@ -408,31 +408,28 @@ void AppLovinMaxStandIn::Present(MaxAdFormat format, const std::string& adUnitId
     }
 }
 
-void AppLovinMaxStandIn::SetViewVisible(MaxAdFormat format, const std::string& adUnitId, bool visible,
-                                        const char* verb) {
+bool AppLovinMaxStandIn::SetViewFlag(MaxAdFormat format, const std::string& adUnitId, bool ViewUnit::*flag,
+                                     bool value, const char* verb) {
     const std::string call = std::string(verb) + " " + FormatName(format) + " " + adUnitId;
-    if (!Accepts(call, adUnitId)) return;
+    if (!Accepts(call, adUnitId)) return false;
     {
         std::lock_guard lock(mutex_);
         ViewUnit* view = FindView(format, adUnitId, call);
-        if (!view) return;
-        view->visible = visible;
+        if (!view) return false;
+        view->*flag = value;
     }
     calls.Add(call);
-    Present(format, adUnitId);
+    return true;
+}
+
+void AppLovinMaxStandIn::SetViewVisible(MaxAdFormat format, const std::string& adUnitId, bool visible,
+                                        const char* verb) {
+    if (SetViewFlag(format, adUnitId, &ViewUnit::visible, visible, verb)) Present(format, adUnitId);
 }
 
 void AppLovinMaxStandIn::SetViewRefresh(MaxAdFormat format, const std::string& adUnitId, bool on,
                                         const char* verb) {
-    const std::string call = std::string(verb) + " " + FormatName(format) + " " + adUnitId;
-    if (!Accepts(call, adUnitId)) return;
-    {
-        std::lock_guard lock(mutex_);
-        ViewUnit* view = FindView(format, adUnitId, call);
-        if (!view) return;
-        view->autoRefresh = on;
-    }
-    calls.Add(call);
+    SetViewFlag(format, adUnitId, &ViewUnit::autoRefresh, on, verb);
 }
 
 void AppLovinMaxStandIn::CreateBanner(const std::string& adUnitId, MaxAdViewPosition position) {

@@ -115,6 +115,9 @@ private:
     ViewUnit* FindView(MaxAdFormat format, const std::string& adUnitId, const std::string& call);
     void CreateView(MaxAdFormat format, const std::string& adUnitId, ViewUnit placement);
     void LoadView(MaxAdFormat format, const std::string& adUnitId);
+    // Sets one flag of a created view, with a record; false (with a record) when the call does nothing.
+    bool SetViewFlag(MaxAdFormat format, const std::string& adUnitId, bool ViewUnit::*flag, bool value,
+                     const char* verb);
     void SetViewVisible(MaxAdFormat format, const std::string& adUnitId, bool visible, const char* call);
     void SetViewRefresh(MaxAdFormat format, const std::string& adUnitId, bool on, const char* call);
     void ScheduleRefresh(MaxAdFormat format, const std::string& adUnitId, uint64_t generation,
