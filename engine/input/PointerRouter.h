@@ -47,6 +47,8 @@ public:
     SceneObject* HitWorld(Vector2 screenPosition);
     SceneObject* HitUi(Vector2 screenPosition);
     SceneObject* Pressed() const { return pressed_.Get(); }
+    // The UI button held down now (null once the press has become a scroll): front ends draw it pressed.
+    UiButton* PressedButton() const { return scrolled_ ? nullptr : pressedButton_.Get(); }
 
 private:
     void Press(Vector2 p);

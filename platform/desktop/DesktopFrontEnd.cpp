@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/World.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Runtime.h"
@@ -357,7 +358,7 @@ void DesktopFrontEnd::Run(double seconds) {
 }
 
 void DesktopFrontEnd::Draw() {
-    renderer_->DrawWorld(runtime_->GetWorld(), &runtime_->Overlay());
+    renderer_->DrawWorld(runtime_->GetWorld(), &runtime_->Overlay(), runtime_->Pointer().PressedButton());
     OverlayPainter::Draw(Overlays(), *renderer_);
     DrawFrontEndLayer();
 }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/World.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/runtime/Runtime.h"
 #include "platform/desktop/OverlayPainter.h"
 #include "platform/overlay/OverlaySurfaces.h"
@@ -33,7 +34,7 @@ OffscreenRenderer::~OffscreenRenderer() {
 }
 
 void OffscreenRenderer::Draw(Engine::Runtime& runtime) {
-    renderer_->DrawWorld(runtime.GetWorld(), &runtime.Overlay());
+    renderer_->DrawWorld(runtime.GetWorld(), &runtime.Overlay(), runtime.Pointer().PressedButton());
     OverlayPainter::Draw(OverlaySurfaces::Of(runtime), *renderer_);
     SDL_RenderPresent(sdl_);
     renderer_->EndFrame();

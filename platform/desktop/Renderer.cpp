@@ -34,8 +34,9 @@
 namespace Platform {
 namespace {
 
-// A button that cannot be pressed shows its graphics dimmed.
+// A button that cannot be pressed shows its graphics dimmed; one held down, darker.
 constexpr Engine::Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+constexpr Engine::Color kPressedTint{0.8f, 0.8f, 0.8f, 1};
 // A segment of a textured line never splits into more tiles than this.
 constexpr int kMaxTilesPerSegment = 256;
 
@@ -270,7 +271,15 @@ void Renderer::Refresh(Engine::World& world) {
 
 // ---- A frame ------------------------------------------------------------------------------------
 
-void Renderer::DrawWorld(Engine::World& world, const Engine::OverlayGui* gui) {
+void Renderer::DrawWorld(Engine::World& world, const Engine::OverlayGui* gui,
+                         const Engine::UiButton* pressed) {
+    pressedLook_ = nullptr;
+    if (pressed) {
+        // An invisible tap target over a button (a rewarded advertisement's) presses the button it covers.
+        const Engine::UiImage* image = pressed->Owner().GetComponent<Engine::UiImage>();
+        const bool invisible = !image || image->color.a <= 0;
+        pressedLook_ = invisible && pressed->Owner().Parent() ? pressed->Owner().Parent() : &pressed->Owner();
+    }
     screenWidth_ = static_cast<float>(Engine::Screen::Width());
     screenHeight_ = static_cast<float>(Engine::Screen::Height());
     const Engine::Camera* camera = Engine::Camera::Main();
@@ -536,13 +545,12 @@ void Renderer::DrawCanvases() {
     }
 }
 
-namespace {
-Engine::Color GraphicColor(const Engine::UiGraphic& graphic) {
+Engine::Color Renderer::GraphicColor(const Engine::UiGraphic& graphic) const {
+    if (&graphic.Owner() == pressedLook_) return Tint(graphic.color, kPressedTint);
     const Engine::UiButton* button = graphic.Owner().GetComponent<Engine::UiButton>();
     return button && !button->interactable && button->dimWhenDisabled ? Tint(graphic.color, kDisabledTint)
                                                                       : graphic.color;
 }
-}  // namespace
 
 void Renderer::DrawImage(const Engine::UiImage& image, const Engine::Canvas& canvas) {
     const Engine::UiRect* rect = image.Owner().GetComponent<Engine::UiRect>();

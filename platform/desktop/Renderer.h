@@ -39,8 +39,10 @@ class OverlayGui;
 class ParticleSystem;
 class ScratchSurface;
 class SpriteMask;
+class SceneObject;
 class SpriteRenderer;
 class TrailRenderer;
+class UiButton;
 class UiGraphic;
 class UiImage;
 class UiText;
@@ -78,8 +80,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Steps 1 to 4 of a frame.
-    void DrawWorld(Engine::World& world, const Engine::OverlayGui* gui);
+    // Steps 1 to 4 of a frame. `pressed` is the UI button held down now, drawn darker.
+    void DrawWorld(Engine::World& world, const Engine::OverlayGui* gui,
+                   const Engine::UiButton* pressed = nullptr);
 
     // Primitives for what is drawn above the game, in screen pixels with the origin at the bottom-left.
     void FillRect(Engine::Rect rect, Engine::Color color);
@@ -138,6 +141,8 @@ private:
     void DrawImage(const Engine::UiImage& image, const Engine::Canvas& canvas);
     void DrawUiText(const Engine::UiText& text, const Engine::Canvas& canvas);
     void DrawGui(const Engine::OverlayGui& gui);
+    // A graphic's colour as drawn: dimmed on a button that cannot be pressed, darker while pressed.
+    Engine::Color GraphicColor(const Engine::UiGraphic& graphic) const;
 
     // A quad of the local rectangle [left, right] x [bottom, top] through `toScreen` (screen pixels,
     // y up), with texture coordinates u from uLeft to uRight and v from vTop to vBottom.
@@ -155,6 +160,8 @@ private:
     bool OnScreen(size_t firstVertex) const;
 
     SDL_Renderer* sdl_;
+    // The object whose graphics look pressed this frame (the held button's, or the button it covers).
+    const Engine::SceneObject* pressedLook_ = nullptr;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<TextTextures> texts_;
     std::unique_ptr<SpriteTextures> sprites_;

@@ -109,6 +109,39 @@ TEST_F(RendererTest, EachKindOfRendererShowsWhereAndHowTheSceneSays) {
     EXPECT_EQ(outside, 0) << "no text outside its box";
 }
 
+// A UI button held down draws darker until it is released; an invisible tap target over a button (a
+// rewarded advertisement's) makes the button it covers look pressed.
+TEST(RendererButtons, AHeldButtonLooksPressedUntilReleased) {
+    std::string problem;
+    std::unique_ptr<OffscreenRenderer> picture = OffscreenRenderer::Create(720, 1280, {}, problem);
+    ASSERT_NE(picture, nullptr) << problem;
+    Testing::TestGame game;
+    ASSERT_TRUE(game.Start("DesktopButtons"));
+    game.Frames(1);
+    auto shade = [&] {
+        picture->Draw(game.GetRuntime());
+        return Testing::PixelOf(*picture->Surface(), 180, 640).r;  // the plain button's middle
+    };
+    auto coveredShade = [&] {
+        picture->Draw(game.GetRuntime());
+        return Testing::PixelOf(*picture->Surface(), 540, 640).r;
+    };
+    EXPECT_EQ(shade(), 255) << "released";
+    game.Press({180, 640});
+    game.Frames(1);
+    EXPECT_LT(shade(), 225) << "held";
+    EXPECT_EQ(coveredShade(), 255) << "only the held button";
+    game.Release();
+    game.Frames(1);
+    EXPECT_EQ(shade(), 255) << "released again";
+    game.Press({540, 640});
+    game.Frames(1);
+    EXPECT_LT(coveredShade(), 225) << "the covered button looks pressed through its tap target";
+    game.Release();
+    game.Frames(1);
+    EXPECT_EQ(coveredShade(), 255);
+}
+
 TEST_F(RendererTest, TexturesAndCompositesAreRemadeOnlyWhenWhatTheyShowChanges) {
     TextTextures& texts = picture_->GetRenderer().Texts();
     MaskCompositor& masks = picture_->GetRenderer().Masks();
