@@ -64,11 +64,16 @@ public:
     void BroadcastAppPause(bool paused);
     void BroadcastAppFocus(bool focused);
 
-    // Every live component that is a `type`, active or not, in hierarchy order.
+    // Every live component that is a `type`, active or not, in hierarchy order. The list is rebuilt when
+    // the tree changes: copy it before walking it in code that may add or move objects.
     const std::vector<Component*>& ComponentsOf(const TypeInfo& type);
+    // Calls fn on every live `T`, over a copy of the list, so fn may change the tree (destroys are
+    // deferred, so every component of the copy lives until the walk ends; ones added meanwhile are not
+    // visited).
     template <typename T>
     void ForEach(auto&& fn) {
-        for (Component* c : ComponentsOf(T::StaticType()))
+        const std::vector<Component*> items = ComponentsOf(T::StaticType());
+        for (Component* c : items)
             fn(static_cast<T&>(*c));
     }
     // Changes whenever objects or components are added, removed or moved in the tree.

@@ -281,6 +281,33 @@ TEST_F(CoreLifecycle, ObjectsMadeWhileTheOldSceneIsTornDownGoWithIt) {
     EXPECT_EQ(game.World().ObjectCount(), 0u) << "the new scene is empty";
 }
 
+TEST_F(CoreLifecycle, AWalkOverComponentsMayAddAndDestroyObjects) {
+    // Each visited probe adds a new probe, asks how many there are now (which rebuilds the world's list)
+    // and destroys itself: the walk visits exactly the probes that were there when it began, and every
+    // one of them is still whole while it is visited.
+    Testing::TestGame game;
+    ASSERT_TRUE(game.Start("CoreEmpty"));
+    World& world = game.World();
+    for (int i = 0; i < 20; ++i)
+        world.CreateObject("P" + std::to_string(i)).AddComponent<LifeProbe>().label = "P" + std::to_string(i);
+    std::vector<std::string> visited;
+    std::vector<size_t> counts;
+    world.ForEach<LifeProbe>([&](LifeProbe& p) {
+        visited.push_back(p.label);
+        world.CreateObject("New" + p.label).AddComponent<LifeProbe>().label = "New" + p.label;
+        counts.push_back(world.ComponentsOf(LifeProbe::StaticType()).size());
+        world.Destroy(p.Owner());
+    });
+    EXPECT_EQ(visited.size(), 20u);
+    EXPECT_EQ(counts.back(), 40u) << "destroyed probes stay listed until the frame's destroys";
+    EXPECT_EQ(visited.front(), "P0");
+    EXPECT_EQ(visited.back(), "P19");
+    game.Frames(1);
+    size_t left = 0;
+    world.ForEach<LifeProbe>([&](LifeProbe& p) { left += p.label.starts_with("New") ? 1 : 100; });
+    EXPECT_EQ(left, 20u) << "only the new probes remain";
+}
+
 TEST_F(CoreLifecycle, SceneLoadIsDeferredLastRequestWinsAndPersistentObjectsAreUntouched) {
     lifeHooks["P.Start"] = [](LifeProbe& p) { World::Current().DontDestroyOnLoad(p.Owner()); };
     std::string sceneDuringFrame;
