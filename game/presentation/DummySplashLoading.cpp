@@ -4,11 +4,11 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiImage.h"
-#include "monetization/Consent/Privacy/PrivacyPolicyPanel.h"
+#include "monetization/Services/SDK.h"
 
 namespace Game {
 
-using Monetization::Runtime::Consent::PrivacyPolicyPanel;
+using PolicyAcceptance = Monetization::Runtime::MonetizationServices::SDK;
 
 ENGINE_REGISTER(DummySplashLoading)
 void DummySplashLoading::Describe(Engine::TypeBuilder<DummySplashLoading>& t) {
@@ -19,13 +19,13 @@ void DummySplashLoading::Describe(Engine::TypeBuilder<DummySplashLoading>& t) {
 
 void DummySplashLoading::OnEnable() {
     Engine::Ref<DummySplashLoading> self(this);
-    acceptedHandler_ = PrivacyPolicyPanel::AddOnPolicyAccepted([self] {
+    acceptedHandler_ = PolicyAcceptance::AddOnPolicyAccepted([self] {
         if (DummySplashLoading* loading = self.Get()) loading->LoadSplash();
     });
 }
 
 void DummySplashLoading::OnDisable() {
-    if (acceptedHandler_ != 0) PrivacyPolicyPanel::RemoveOnPolicyAccepted(acceptedHandler_);
+    if (acceptedHandler_ != 0) PolicyAcceptance::RemoveOnPolicyAccepted(acceptedHandler_);
     acceptedHandler_ = 0;
 }
 

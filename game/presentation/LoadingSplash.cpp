@@ -16,14 +16,13 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/core/GameConstants.h"
-#include "monetization/Consent/Privacy/PrivacyPolicyPanel.h"
 #include "monetization/Services/SDK.h"
 
 namespace Game {
 
 using Engine::StoredSettings;
 using Engine::Tween;
-using Monetization::Runtime::Consent::PrivacyPolicyPanel;
+using PolicyAcceptance = Monetization::Runtime::MonetizationServices::SDK;
 
 ENGINE_REGISTER(LoadingSplash)
 void LoadingSplash::Describe(Engine::TypeBuilder<LoadingSplash>& t) {
@@ -49,13 +48,13 @@ void LoadingSplash::Describe(Engine::TypeBuilder<LoadingSplash>& t) {
 void LoadingSplash::OnEnable() {
     Engine::Log::Info("LoadingSplash: waiting for the privacy policy");
     Engine::Ref<LoadingSplash> self(this);
-    acceptedHandler_ = PrivacyPolicyPanel::AddOnPolicyAccepted([self] {
+    acceptedHandler_ = PolicyAcceptance::AddOnPolicyAccepted([self] {
         if (LoadingSplash* splash = self.Get()) splash->OnPolicyAccepted();
     });
 }
 
 void LoadingSplash::OnDisable() {
-    if (acceptedHandler_ != 0) PrivacyPolicyPanel::RemoveOnPolicyAccepted(acceptedHandler_);
+    if (acceptedHandler_ != 0) PolicyAcceptance::RemoveOnPolicyAccepted(acceptedHandler_);
     acceptedHandler_ = 0;
 }
 
