@@ -11,12 +11,11 @@
 #include "monetization/Configurations/AdjustConfiguration.h"
 #include "monetization/Configurations/ConfigurationLoader.h"
 #include "monetization/Configurations/MonetizationConfigurationsPath.h"
-#include "monetization/RemoteConfig/RemoteConfigManager.h"
+#include "monetization/Services/Ads.h"
 
 namespace Game {
 
 using Params = std::vector<std::pair<std::string, std::string>>;
-using Monetization::Runtime::RemoteConfig::RemoteConfigManager;
 
 void DataLensEventsManager::ResetCounters() {
     Level = 1;
@@ -31,8 +30,8 @@ void DataLensEventsManager::ResetCounters() {
 }
 
 Params DataLensEventsManager::WithAbTest(Params p) {
-    const float abTest = Engine::Time::TimeSinceStart() +
-                         static_cast<float>(RemoteConfigManager::Configuration().NextInterstitialDelay);
+    // The facade's second interstitial timer: the running time plus the remote interstitial delay.
+    const float abTest = Monetization::Runtime::MonetizationServices::Ads::ExtendInterstitialTime1();
     p.emplace_back("AB_test", fmt::format("{}", abTest));
     p.emplace_back("AB_group", "0");
     return p;
