@@ -45,7 +45,7 @@ std::vector<int> ParseLevelList(const std::string& text, std::string& problem) {
 
 namespace {
 
-// A data directory that exists for one level and is removed afterwards.
+// A data directory that exists for one run and is removed afterwards.
 struct LevelDirectory {
     fs::path path;
     bool owned = false;
@@ -55,46 +55,78 @@ struct LevelDirectory {
     }
 };
 
+// A data directory for one run: the given one, or a fresh one preset with the level (removed after).
+bool PrepareDirectory(LevelDirectory& dir, const fs::path& dataDirectory, int level, std::string& problem) {
+    if (!dataDirectory.empty()) {
+        dir.path = dataDirectory;
+        return true;
+    }
+    std::string pattern = (fs::temp_directory_path() / "cooking-autoplay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        problem = "cannot create a temporary data directory";
+        return false;
+    }
+    dir.path = pattern;
+    dir.owned = true;
+    // Preset as a tester would with `cooking-game prefs set`.
+    Engine::Settings preset(dir.path);
+    preset.SetInt(Game::GameConstants::Level, level);
+    preset.SetInt(Game::GameConstants::VisibleLevel, level);
+    preset.Save();
+    return true;
+}
+
+Platform::HeadlessOptions GameOptions(const std::vector<fs::path>& roots, const fs::path& dataDirectory) {
+    Platform::HeadlessOptions ho;
+    ho.assetRoots = roots;
+    ho.dataDirectory = dataDirectory;
+    ho.frameSeconds = 1.0 / 60;
+    return ho;
+}
+
 }  // namespace
 
 AutoplayReport AutoplayLevel(const std::vector<fs::path>& roots, int level, const fs::path& dataDirectory,
                              double maxSeconds, const SimulationProfile* profile) {
-    LevelDirectory dir;
-    AutoplayReport report;
-    report.level = level;
-    if (!dataDirectory.empty()) {
-        dir.path = dataDirectory;
-    } else {
-        std::string pattern = (fs::temp_directory_path() / "cooking-autoplay-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            report.reason = "cannot create a temporary data directory";
-            return report;
-        }
-        dir.path = pattern;
-        dir.owned = true;
-        // Preset as a tester would with `cooking-game prefs set`.
-        Engine::Settings preset(dir.path);
-        preset.SetInt(Game::GameConstants::Level, level);
-        preset.SetInt(Game::GameConstants::VisibleLevel, level);
-        preset.Save();
-    }
-    Platform::HeadlessOptions ho;
-    ho.assetRoots = roots;
-    ho.dataDirectory = dir.path;
-    ho.frameSeconds = 1.0 / 60;
-    Platform::HeadlessFrontEnd game(ho);
-    if (profile) profile->ApplyTo(game.Device());
-    if (!game.Start()) {
-        report.reason = "the game did not start";
-    } else {
-        Autoplayer player(game);
-        report = player.PlayLevel(level, maxSeconds);
-    }
-    game.GetRuntime().Quit();
-    return report;
+    return AutoplaySession(roots, {level}, dataDirectory, maxSeconds, profile).front();
 }
 
-int RunAutoplay(const CommonOptions& options, const std::string& levels, const std::string& reportFile) {
+std::vector<AutoplayReport> AutoplaySession(const std::vector<fs::path>& roots,
+                                            const std::vector<int>& levels, const fs::path& dataDirectory,
+                                            double maxSeconds, const SimulationProfile* profile) {
+    std::vector<AutoplayReport> reports;
+    AutoplayReport failed;
+    failed.level = levels.empty() ? 0 : levels.front();
+    LevelDirectory dir;
+    if (levels.empty() || !PrepareDirectory(dir, dataDirectory, levels.front(), failed.reason)) {
+        reports.push_back(failed);
+        return reports;
+    }
+    Platform::HeadlessFrontEnd game(GameOptions(roots, dir.path));
+    if (profile) profile->ApplyTo(game.Device());
+    if (!game.Start()) {
+        failed.reason = "the game did not start";
+        reports.push_back(failed);
+    } else {
+        Autoplayer player(game);
+        for (size_t i = 0; i < levels.size(); ++i) {
+            if (i > 0 && !player.GoToNextLevel()) {
+                AutoplayReport stuck;
+                stuck.level = levels[i];
+                stuck.reason = "the win panel's Next did not lead to the next level";
+                reports.push_back(stuck);
+                break;
+            }
+            reports.push_back(player.PlayLevel(levels[i], maxSeconds));
+            if (!reports.back().completed) break;
+        }
+    }
+    game.GetRuntime().Quit();
+    return reports;
+}
+
+int RunAutoplay(const CommonOptions& options, const std::string& levels, const std::string& reportFile,
+                bool session) {
     if (!options.ApplyLogFile()) return 1;
     std::string problem;
     const std::vector<int> list = ParseLevelList(levels, problem);
@@ -113,15 +145,28 @@ int RunAutoplay(const CommonOptions& options, const std::string& levels, const s
         return 1;
     }
 
+    for (size_t i = 1; session && i < list.size(); ++i)
+        if (list[i] != list[i - 1] + 1) {
+            Engine::Log::Error("--session plays consecutive levels (e.g. 1-3); {} does not follow {}",
+                               list[i], list[i - 1]);
+            return 2;
+        }
+    const double maxSeconds = options.seconds > 0 ? options.seconds : 600;
+    const SimulationProfile* simulation = options.profile.empty() ? nullptr : &profile;
+    std::vector<AutoplayReport> played;
+    if (session) {
+        played = AutoplaySession(roots, list, options.dataDir, maxSeconds, simulation);
+    } else {
+        for (int level : list)
+            played.push_back(AutoplayLevel(roots, level, options.dataDir, maxSeconds, simulation));
+    }
+
     std::vector<std::string> reports;
-    bool allCompleted = true;
-    for (int level : list) {
-        const AutoplayReport report =
-            AutoplayLevel(roots, level, options.dataDir, options.seconds > 0 ? options.seconds : 600,
-                          options.profile.empty() ? nullptr : &profile);
+    bool allCompleted = played.size() == list.size();
+    for (const AutoplayReport& report : played) {
         allCompleted = allCompleted && report.completed;
         std::cout << fmt::format(
-            "level {:>2} (template {:>2}): {} in {} frames, {:.1f} s, {} steps, {} parts{}\n", level,
+            "level {:>2} (template {:>2}): {} in {} frames, {:.1f} s, {} steps, {} parts{}\n", report.level,
             report.templateNumber, report.completed ? "completed" : "NOT completed", report.frames,
             report.seconds, report.steps, report.parts, report.completed ? "" : " (" + report.reason + ")");
         reports.push_back(report.ToJson());

@@ -1,8 +1,11 @@
 #pragma once
-// RunAutoplay: `cooking-game autoplay --levels LIST [--report FILE.json]`: plays each level in the
-// headless front end through the real pointer path and reports, per level, whether it finished and
-// what it took. Each level starts from a fresh data directory preset with "Level" and "VisibleLevel"
-// at that level, unless --data-dir is given. Exit code 0 when every level finished.
+// RunAutoplay: `cooking-game autoplay --levels LIST [--session] [--report FILE.json]`: plays each level
+// in the headless front end through the real pointer path and reports, per level, whether it finished
+// and what it took. Each level starts from a fresh data directory preset with "Level" and
+// "VisibleLevel" at that level, unless --data-dir is given. With --session the levels (consecutive,
+// e.g. 1-3) are played one after another in one run of the game, as a player does: the win panel's
+// Next leads to the next level, with the advertisements that come on the way. Exit code 0 when every
+// level finished.
 
 #include <filesystem>
 #include <string>
@@ -22,4 +25,12 @@ AutoplayReport AutoplayLevel(const std::vector<std::filesystem::path>& assetRoot
                              const std::filesystem::path& dataDirectory, double maxSeconds,
                              const SimulationProfile* profile = nullptr);
 
-int RunAutoplay(const CommonOptions& options, const std::string& levels, const std::string& reportFile);
+// Plays consecutive levels in one run of the game, from the first: each win panel's Next leads to the
+// next. Stops at the first level that does not finish.
+std::vector<AutoplayReport> AutoplaySession(const std::vector<std::filesystem::path>& assetRoots,
+                                            const std::vector<int>& levels,
+                                            const std::filesystem::path& dataDirectory, double maxSeconds,
+                                            const SimulationProfile* profile = nullptr);
+
+int RunAutoplay(const CommonOptions& options, const std::string& levels, const std::string& reportFile,
+                bool session = false);

@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/interaction/PositionHandler.h"
+#include "game/presentation/LevelCompete.h"
 #include "game/presentation/UiControler.h"
 #include "platform/headless/HeadlessFrontEnd.h"
 #include "platform/overlay/OverlaySurfaces.h"
@@ -277,6 +278,24 @@ bool Autoplayer::AnswerAds() {
         return true;
     }
     return false;
+}
+
+bool Autoplayer::GoToNextLevel() {
+    Game::GameManager* manager = Game::GameManager::Instance().Get();
+    Game::UiControler* ui = manager ? manager->uiControler.Get() : nullptr;
+    SceneObject* panel = ui ? ui->WinPanel.Get() : nullptr;
+    Game::LevelCompete* complete = panel ? panel->GetComponent<Game::LevelCompete>() : nullptr;
+    Engine::Transform* next = complete ? complete->NextLevelBtn.Get() : nullptr;
+    if (!next || !panel->ActiveInHierarchy()) return false;
+    // The buttons slide in at the end of the entrance; a player taps once they have arrived.
+    for (int i = 0; i < 60 * 10 && std::fabs(next->LocalPosition().x - Game::LevelCompete::NextButtonX) > 1;
+         ++i)
+        game_.Frames(1);
+    game_.Tap(game_.ScreenOf(next->Owner()));
+    // The scene reloads at the end of the frame; the old level manager goes with it.
+    for (int i = 0; i < 60 * 5 && Game::GameManager::Instance().Get() == manager; ++i)
+        game_.Frames(1);
+    return Game::GameManager::Instance().Get() != manager;
 }
 
 AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds) {

@@ -47,6 +47,9 @@ public:
     // Plays the level that the game is about to show (or the selection leads to) until its win panel,
     // for at most `maxSeconds` of game time.
     AutoplayReport PlayLevel(int level, double maxSeconds = 600);
+    // On the win panel: waits for its buttons to come in, then taps Next, which loads the next level
+    // (with whatever advertisement it brings). False when there is no Next button to tap.
+    bool GoToNextLevel();
 
 private:
     bool PressStartButtons(int level);

@@ -3,7 +3,8 @@
 //   cooking-game [play] [--headless]          play in a window (the default), or headless
 //   cooking-game screenshot --out FILE.png    one picture of the game, without a display
 //   cooking-game prefs list|get|set|delete    inspect or preset the stored settings of --data-dir
-//   cooking-game autoplay --levels LIST       play levels through the pointer and report
+//   cooking-game autoplay --levels LIST       play levels through the pointer and report (--session:
+//                                             one after another in one run)
 //   cooking-game check-levels                 check the level templates
 //
 // Options every mode shares: --data-dir, --assets, --profile, --seconds, --log-file.
@@ -62,6 +63,9 @@ int main(int argc, char** argv) {
     std::string report;
     autoplay->add_option("--levels", levels, "Levels to play: 1,2 or 1-25")->required();
     autoplay->add_option("--report", report, "Write the results here as JSON");
+    bool session = false;
+    autoplay->add_flag("--session", session,
+                       "Play the levels one after another in one run, going on with the win panel's Next");
     CommonOptions autoplayCommon;
     autoplayCommon.AddTo(*autoplay);
 
@@ -101,7 +105,7 @@ int main(int argc, char** argv) {
         Engine::Settings settings(options.DataDirectory());
         return RunPrefsCommand(settings, args, std::cout, std::cerr);
     }
-    if (autoplay->parsed()) return RunAutoplay(merged(autoplayCommon), levels, report);
+    if (autoplay->parsed()) return RunAutoplay(merged(autoplayCommon), levels, report, session);
     if (checkLevels->parsed()) return RunCheckLevels(merged(checkCommon));
     if (screenshot->parsed()) {
         if (shot.font.empty()) shot.font = playOptions.font;

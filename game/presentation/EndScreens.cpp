@@ -27,8 +27,8 @@ void CardAndBar(Transform& card) {
 }
 
 void Buttons(Transform& home, Transform& next, Transform& retry) {
-    Tween::LocalMoveX(home, -150, 0.5f).SetEase(Ease::OutBack);
-    Tween::LocalMoveX(next, 150, 0.5f).SetEase(Ease::OutBack);
+    Tween::LocalMoveX(home, LevelCompete::HomeButtonX, 0.5f).SetEase(Ease::OutBack);
+    Tween::LocalMoveX(next, LevelCompete::NextButtonX, 0.5f).SetEase(Ease::OutBack);
     Tween::Scale(retry, 1, 0.5f).SetEase(Ease::OutBack);
 }
 

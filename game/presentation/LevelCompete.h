@@ -21,6 +21,10 @@ class LevelCompete : public Engine::Component {
     ENGINE_COMPONENT(LevelCompete, Engine::Component)
     static void Describe(Engine::TypeBuilder<LevelCompete>& t);
 
+    // Where the entrance slides the Home and Next buttons to (their x in the panel).
+    static constexpr float HomeButtonX = -150;
+    static constexpr float NextButtonX = 150;
+
     Engine::Ref<Engine::Transform> Card;
     Engine::Ref<Engine::Transform> CompleteBar;
     Engine::Ref<Engine::Transform> StarsParent;

@@ -14,6 +14,7 @@
 #include "app/AutoplayCommand.h"
 #include "app/SimulationProfile.h"
 #include "engine/log/Log.h"
+#include "engine/settings/Settings.h"
 #include "platform/sdk/SimulatedSdks.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/TestGame.h"
@@ -66,6 +67,28 @@ TEST(Autoplay, TheCommandReportsEachLevelAsJson) {
     EXPECT_EQ(j[0]["completed"], true);
     EXPECT_EQ(j[0]["steps"], 3) << "the test level";
     EXPECT_GT(j[0]["frames"].get<int>(), 0);
+}
+
+TEST(Autoplay, ASessionGoesFromLevelToLevelThroughTheWinPanel) {
+    // Levels 1 and 2 in one run: the second starts from the first's Next, with no second start-up.
+    Testing::TempDirectory data;
+    {
+        Engine::Settings preset(data.Path());
+        preset.SetInt("Level", 1);
+        preset.SetInt("VisibleLevel", 1);
+        preset.Save();
+    }
+    Engine::Log::SetStderrEnabled(false);
+    const std::vector<AutoplayReport> r =
+        AutoplaySession({Testing::TestGame::SourceDir() / "assets"}, {1, 2}, data.Path(), 600);
+    Engine::Log::SetStderrEnabled(true);
+    ASSERT_EQ(r.size(), 2u);
+    for (const AutoplayReport& level : r)
+        EXPECT_TRUE(level.completed) << level.ToJson();
+    EXPECT_EQ(r[1].templateNumber, 5) << "the level table's second dish";
+    Engine::Settings stored(data.Path());
+    EXPECT_EQ(stored.GetInt("ZelPrefs_SessionCount"), 1) << "one start of the game for both levels";
+    EXPECT_GT(stored.GetInt("Level_2_Stars"), 0) << "the second level's stars stored";
 }
 
 TEST(Autoplay, TheRateUsProfileIsAnsweredAndTheLevelStillWon) {
