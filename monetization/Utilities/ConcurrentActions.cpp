@@ -3,9 +3,7 @@
 #include <exception>
 
 #include "engine/time/Time.h"
-#include "monetization/Bridge/OutsideSdks.h"
-#include "monetization/Logger/Message.h"
-#include "monetization/Utilities/MonetizationConstants.h"
+#include "monetization/Utilities/CustomDispatcher.h"
 
 namespace Monetization::Runtime::Utilities {
 
@@ -48,16 +46,8 @@ void ConcurrentActions::Tick() {
         --count;
         try {
             due.Invoke();
-        } catch (const std::exception& e) {
-            if (MonetizationConstants::UseLogs())
-                Logger::Message::LogException(Logger::Tag::Dispatcher, e);
-            else
-                Bridge::OutsideSdks::AppMetrica().ReportUnhandledException(e.what(), "");
         } catch (...) {
-            if (MonetizationConstants::UseLogs())
-                Logger::Message::LogException(Logger::Tag::Dispatcher, std::current_exception());
-            else
-                Bridge::OutsideSdks::AppMetrica().ReportUnhandledException("unknown exception", "");
+            CustomDispatcher::ReportFailure(std::current_exception());
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "monetization/Utilities/CustomDispatcher.h"
 
 #include <exception>
+#include <string>
 
 #include "monetization/Bridge/OutsideSdks.h"
 #include "monetization/Logger/Message.h"
@@ -38,20 +39,27 @@ void CustomDispatcher::Tick() {
     }
 }
 
+void CustomDispatcher::ReportFailure(std::exception_ptr error) {
+    if (MonetizationConstants::UseLogs()) {
+        Logger::Message::LogException(Logger::Tag::Dispatcher, error);
+        return;
+    }
+    std::string what = "unknown exception";
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    Bridge::OutsideSdks::AppMetrica().ReportUnhandledException(what, "");
+}
+
 void CustomDispatcher::Run(Action& action) {
     if (!action) return;
     try {
         action();
-    } catch (const std::exception& e) {
-        if (MonetizationConstants::UseLogs())
-            Logger::Message::LogException(Logger::Tag::Dispatcher, e);
-        else
-            Bridge::OutsideSdks::AppMetrica().ReportUnhandledException(e.what(), "");
     } catch (...) {
-        if (MonetizationConstants::UseLogs())
-            Logger::Message::LogException(Logger::Tag::Dispatcher, std::current_exception());
-        else
-            Bridge::OutsideSdks::AppMetrica().ReportUnhandledException("unknown exception", "");
+        ReportFailure(std::current_exception());
     }
 }
 

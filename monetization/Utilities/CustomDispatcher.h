@@ -10,6 +10,7 @@
 // actions run. When idle, Tick costs one atomic read and takes no lock.
 
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     // Forgets every queued action (a new process in tests).
     void Clear();
     bool IsEmpty() const { return adEventsQueueEmpty.load(std::memory_order_acquire); }
+    // What happens to an action that threw: with logs on it is logged with its exception; otherwise the
+    // device analytics service gets it as an unhandled exception. The delayed actions report alike.
+    static void ReportFailure(std::exception_ptr error);
 
 private:
     void Run(Action& action);
