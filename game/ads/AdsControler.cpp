@@ -15,6 +15,7 @@ void AdsControler::Describe(Engine::TypeBuilder<AdsControler>& t) {
 
 void AdsControler::Request(std::string what) {
     Engine::Log::Info("[ads] requested: {}", what);
+    if (requests_.size() >= kJournalLength) requests_.erase(requests_.begin());
     requests_.push_back(std::move(what));
 }
 

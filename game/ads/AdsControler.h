@@ -22,7 +22,9 @@ class AdsControler : public Engine::Component, public IAdService {
 
     void OnStart() override;
 
-    // "interstitial LevelComplete", "banner", "mrec", in order.
+    // The latest requests ("interstitial LevelComplete", "banner", "mrec"), oldest first; only the last
+    // kJournalLength are kept, so a long session does not grow it.
+    static constexpr size_t kJournalLength = 256;
     static const std::vector<std::string>& Requests() { return requests_; }
     static void ClearRequests() { requests_.clear(); }
 

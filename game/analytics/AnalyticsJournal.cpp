@@ -11,6 +11,7 @@ void AnalyticsJournal::Add(AnalyticsEvent event) {
     for (const std::string& p : event.path)
         text += (text.empty() ? "" : " > ") + p;
     Engine::Log::Info("[analytics] {} {}", event.name, text);
+    if (events_.size() >= kJournalLength) events_.erase(events_.begin());
     events_.push_back(std::move(event));
 }
 

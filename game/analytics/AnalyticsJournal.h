@@ -1,7 +1,7 @@
 #pragma once
-// AnalyticsJournal: every gameplay analytics event the game has asked to send, in order, with its
-// parameters as text. The events are also logged. Tests read the journal; the channels that carry
-// the events to the analytics services read it too.
+// AnalyticsJournal: the gameplay analytics events the game has asked to send, in order, with their
+// parameters as text (the latest kJournalLength, so a long session does not grow it). The events are
+// also logged. The events go to the analytics services on their own way; tests read the journal.
 
 #include <string>
 #include <utility>
@@ -20,6 +20,7 @@ struct AnalyticsEvent {
 
 class AnalyticsJournal {
 public:
+    static constexpr size_t kJournalLength = 4096;
     static void Add(AnalyticsEvent event);
     static const std::vector<AnalyticsEvent>& Events() { return events_; }
     static void Clear() { events_.clear(); }
