@@ -74,6 +74,7 @@ OverlaySurfaces* OverlaySurfaces::Current() {
 }
 
 void OverlaySurfaces::Note(RecordKind kind, const Panel* panel, std::string_view text) {
+    if (history_.size() >= kHistoryLength) history_.erase(history_.begin());
     history_.push_back({kind, panel ? panel->id : 0, panel ? panel->content.kind : PanelKind::FullScreen,
                         std::string(text)});
 }

@@ -116,7 +116,8 @@ public:
     std::span<const Panel> Panels() const { return panels_; }
     // The toast on screen, or null.
     const Toast* CurrentToast() const { return toasts_.empty() ? nullptr : &toasts_.front(); }
-    // Everything shown, pressed and closed, in order.
+    // Everything shown, pressed and closed, in order (the latest kHistoryLength records).
+    static constexpr size_t kHistoryLength = 1024;
     std::span<const Record> History() const { return history_; }
 
     // Presses the button with this label on the topmost panel that shows one; false when none does.

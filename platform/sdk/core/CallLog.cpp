@@ -7,6 +7,7 @@ namespace Platform::Sdk {
 void CallLog::Add(std::string call) {
     Engine::Log::Info("{} (stand-in): {}", sdk_, call);
     std::lock_guard lock(mutex_);
+    if (entries_.size() >= kLength) entries_.erase(entries_.begin());
     entries_.push_back(std::move(call));
 }
 

@@ -12,6 +12,9 @@ namespace Platform::Sdk {
 
 class CallLog {
 public:
+    // The latest calls kept (a long session does not grow the log).
+    static constexpr size_t kLength = 4096;
+
     explicit CallLog(std::string sdk) : sdk_(std::move(sdk)) {}
     void Add(std::string call);
     std::vector<std::string> Entries() const;
