@@ -1,33 +1,18 @@
 // The cooking-game executable, run as a tester runs it.
 
-#include <array>
-#include <cstdio>
 #include <string>
-
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/GameCommand.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out;
-};
+using Result = Testing::GameCommand::Result;
 
 Result RunGame(const std::string& args) {
-    const std::string command = std::string(COOKING_GAME_EXE) + " " + args + " 2>&1";
-    Result r{-1, {}};
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), p))
-        r.out.append(buffer.data(), n);
-    const int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return Testing::GameCommand::Run(COOKING_GAME_EXE, args);
 }
 
 TEST(CookingGameCli, PrefsPresetAndReadBackThroughTheDataDirectory) {

@@ -1,40 +1,25 @@
 // "cooking-game screenshot" and the desktop mode without a display, run as a tester runs them.
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include "tests/platform/desktop/DesktopTesting.h"
+#include "tests/support/GameCommand.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/TestGame.h"
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out;
-};
+using Result = Testing::GameCommand::Result;
 
 Result RunGame(const std::string& environment, const std::string& args) {
-    const std::string command =
-        "env " + environment + " " + std::string(COOKING_GAME_EXE) + " " + args + " 2>&1";
-    Result r{-1, {}};
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), p))
-        r.out.append(buffer.data(), n);
-    const int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return Testing::GameCommand::Run(COOKING_GAME_EXE, args, environment);
 }
 
 bool IsEmpty(const std::filesystem::path& dir) {
