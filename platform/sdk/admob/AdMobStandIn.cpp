@@ -74,15 +74,7 @@ size_t AdMobStandIn::NextLoad(size_t formatIndex) {
 }
 
 bool AdMobStandIn::Accepts(const std::string& call, const std::string& adUnitId) {
-    if (adUnitId.empty()) {
-        calls.Add(call + " ignored: empty ad unit id");
-        return false;
-    }
-    if (!initialized_.load()) {
-        calls.Add(call + " ignored: the SDK is not initialized");
-        return false;
-    }
-    return true;
+    return calls.AcceptsAdCall(call, adUnitId, initialized_.load());
 }
 
 void AdMobStandIn::LoadFullScreen(FullScreenKind kind, const std::string& adUnitId,

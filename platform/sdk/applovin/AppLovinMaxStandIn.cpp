@@ -143,15 +143,7 @@ void AppLovinMaxStandIn::Raise(double latency, MaxAdFormat format,
 }
 
 bool AppLovinMaxStandIn::Accepts(const std::string& call, const std::string& adUnitId) {
-    if (adUnitId.empty()) {
-        calls.Add(call + " ignored: empty ad unit id");
-        return false;
-    }
-    if (!initialized_.load()) {
-        calls.Add(call + " ignored: the SDK is not initialized");
-        return false;
-    }
-    return true;
+    return calls.AcceptsAdCall(call, adUnitId, initialized_.load());
 }
 
 void AppLovinMaxStandIn::Load(MaxAdFormat format, const std::string& adUnitId) {

@@ -11,6 +11,18 @@ void CallLog::Add(std::string call) {
     entries_.push_back(std::move(call));
 }
 
+bool CallLog::AcceptsAdCall(const std::string& call, std::string_view adUnitId, bool sdkStarted) {
+    if (adUnitId.empty()) {
+        Add(call + " ignored: empty ad unit id");
+        return false;
+    }
+    if (!sdkStarted) {
+        Add(call + " ignored: the SDK is not initialized");
+        return false;
+    }
+    return true;
+}
+
 std::vector<std::string> CallLog::Entries() const {
     std::lock_guard lock(mutex_);
     return entries_;

@@ -17,6 +17,9 @@ public:
 
     explicit CallLog(std::string sdk) : sdk_(std::move(sdk)) {}
     void Add(std::string call);
+    // An ad SDK's guard: a call with an empty ad unit id, or made before the SDK has started, is
+    // recorded with why it does nothing and refused (false).
+    bool AcceptsAdCall(const std::string& call, std::string_view adUnitId, bool sdkStarted);
     std::vector<std::string> Entries() const;
     // How many entries start with this text.
     size_t Count(std::string_view prefix) const;
