@@ -31,6 +31,28 @@ inline void ResetGameState() {
     Monetization::Runtime::RemoteConfig::RemoteConfigManager::Dispose();
 }
 
+// The full-screen advertisement on top of the game's overlay, or null.
+inline const Platform::OverlaySurfaces::Panel* FullScreenAd(TestGame& game) {
+    Platform::OverlaySurfaces& overlay = Platform::OverlaySurfaces::Of(game.GetRuntime());
+    for (size_t i = overlay.Panels().size(); i-- > 0;)
+        if (overlay.Panels()[i].content.kind == Platform::PanelKind::FullScreen) return &overlay.Panels()[i];
+    return nullptr;
+}
+
+// Waits (at most 5 s) for a full-screen advertisement; then closes it at once, or after watching its
+// countdown to the end. False when none came.
+inline bool WatchAd(TestGame& game, bool toTheEnd = true) {
+    for (int frame = 0; frame < 500 && !FullScreenAd(game); ++frame)
+        game.Frames(1);
+    if (!FullScreenAd(game)) return false;
+    while (toTheEnd && FullScreenAd(game) && FullScreenAd(game)->countdownMicros > 0)
+        game.Frames(1);
+    const bool closed =
+        Platform::OverlaySurfaces::Of(game.GetRuntime()).PressButton(Platform::Sdk::AdPresenter::CloseLabel);
+    game.Seconds(0.2);  // the closing callbacks come through the dispatcher
+    return closed;
+}
+
 class PlayScene {
 public:
     // Settings are written before the scene starts, like `cooking-game prefs set` would. With `withAds`
@@ -73,25 +95,8 @@ public:
     }
 
     Platform::OverlaySurfaces& Overlay() { return Platform::OverlaySurfaces::Of(game.GetRuntime()); }
-    // The full-screen advertisement on top, or null.
-    const Platform::OverlaySurfaces::Panel* FullScreenAd() {
-        for (size_t i = Overlay().Panels().size(); i-- > 0;)
-            if (Overlay().Panels()[i].content.kind == Platform::PanelKind::FullScreen)
-                return &Overlay().Panels()[i];
-        return nullptr;
-    }
-    // Waits (at most 5 s) for a full-screen advertisement; then closes it at once, or after watching
-    // its countdown to the end. False when none came.
-    bool WatchAd(bool toTheEnd = true) {
-        for (int frame = 0; frame < 500 && !FullScreenAd(); ++frame)
-            game.Frames(1);
-        if (!FullScreenAd()) return false;
-        while (toTheEnd && FullScreenAd() && FullScreenAd()->countdownMicros > 0)
-            game.Frames(1);
-        const bool closed = Overlay().PressButton(Platform::Sdk::AdPresenter::CloseLabel);
-        game.Seconds(0.2);  // the closing callbacks come through the dispatcher
-        return closed;
-    }
+    const Platform::OverlaySurfaces::Panel* FullScreenAd() { return Testing::FullScreenAd(game); }
+    bool WatchAd(bool toTheEnd = true) { return Testing::WatchAd(game, toTheEnd); }
 
     TestGame game;
     bool started = false;

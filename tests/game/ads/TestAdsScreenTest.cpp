@@ -35,21 +35,8 @@ protected:
             if (p.content.kind == kind) return true;
         return false;
     }
-    const Platform::OverlaySurfaces::Panel* FullScreenAd() {
-        for (const Platform::OverlaySurfaces::Panel& p : Overlay().Panels())
-            if (p.content.kind == Platform::PanelKind::FullScreen) return &p;
-        return nullptr;
-    }
-    // Waits for a full-screen advertisement, watches it to its end and closes it.
-    bool WatchAd() {
-        for (int frame = 0; frame < 300 && !FullScreenAd(); ++frame)
-            game.Frames(1);
-        while (FullScreenAd() && FullScreenAd()->countdownMicros > 0)
-            game.Frames(1);
-        const bool closed = Overlay().PressButton(Platform::Sdk::AdPresenter::CloseLabel);
-        game.Seconds(0.2);
-        return closed && !FullScreenAd();
-    }
+    const Platform::OverlaySurfaces::Panel* FullScreenAd() { return Testing::FullScreenAd(game); }
+    bool WatchAd() { return Testing::WatchAd(game) && !FullScreenAd(); }
 
     Testing::TestGame game{Options()};
     bool started = false;
