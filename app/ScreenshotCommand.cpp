@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/Autoplayer.h"
+#include "app/GameLevelLoader.h"
 #include "app/SimulationProfile.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -42,18 +43,8 @@ private:
 
 }  // namespace
 
-ScreenshotLevelLoader& ScreenshotLevelHook() {
-    static ScreenshotLevelLoader loader;
-    return loader;
-}
-
 int RunScreenshot(const CommonOptions& common, const ScreenshotOptions& options) {
     if (!common.ApplyLogFile()) return ScreenshotFailed;
-    if (options.level >= 0 && !ScreenshotLevelHook()) {
-        Engine::Log::Error(
-            "screenshot: --level is not available yet (this build cannot load levels by number)");
-        return ScreenshotNotAvailable;
-    }
     if (options.out.empty()) {
         Engine::Log::Error("screenshot: --out FILE.png is required");
         return ScreenshotFailed;
@@ -94,7 +85,7 @@ int RunScreenshot(const CommonOptions& common, const ScreenshotOptions& options)
         Platform::HeadlessFrontEnd game(ho);
         profile.ApplyTo(game.Device());
         if (!game.Start(options.scene)) return ScreenshotFailed;
-        if (options.level >= 0 && !ScreenshotLevelHook()(game.GetRuntime(), options.level, problem)) {
+        if (options.level >= 0 && !LoadGameLevel(game.GetRuntime(), options.level, problem)) {
             Engine::Log::Error("screenshot: level {}: {}", options.level, problem);
             return ScreenshotFailed;
         }

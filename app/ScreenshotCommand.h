@@ -9,20 +9,14 @@
 // renderer into a 720 x 1280 PNG. It never writes the player's data directory: without --data-dir the
 // run keeps its files in a fresh temporary directory, removed afterwards.
 //
-// --level N shows level N once the game can load levels by number: the game sets ScreenshotLevelHook()
-// to a function that loads one into the started game. Until then --level says it is not available yet
-// and exits with code 2. --played first autoplays the level (N, else the one the game shows) to its
-// win, answering the prompts and advertisements on the way as autoplay does, so the picture shows
-// what follows a win (--after counts from there).
+// --level N shows level N, loaded as the game's own navigation does (LoadGameLevel). --played first
+// autoplays the level (N, else the one the game shows) to its win, answering the prompts and
+// advertisements on the way as autoplay does, so the picture shows what follows a win (--after counts
+// from there).
 
-#include <functional>
 #include <string>
 
 #include "app/CommonOptions.h"
-
-namespace Engine {
-class Runtime;
-}
 
 struct ScreenshotOptions {
     std::string out;
@@ -33,11 +27,6 @@ struct ScreenshotOptions {
     std::string font;
 };
 
-// Loads level `level` into the started game; false with a message when it cannot.
-using ScreenshotLevelLoader = std::function<bool(Engine::Runtime& runtime, int level, std::string& problem)>;
-// Empty until the game provides level loading.
-ScreenshotLevelLoader& ScreenshotLevelHook();
-
-enum ScreenshotExitCode { ScreenshotOk = 0, ScreenshotFailed = 1, ScreenshotNotAvailable = 2 };
+enum ScreenshotExitCode { ScreenshotOk = 0, ScreenshotFailed = 1 };
 
 int RunScreenshot(const CommonOptions& common, const ScreenshotOptions& options);

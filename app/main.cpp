@@ -16,7 +16,6 @@
 #include "app/AutoplayCommand.h"
 #include "app/CheckLevelsCommand.h"
 #include "app/CommonOptions.h"
-#include "app/GameLevelLoader.h"
 #include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/ScreenshotCommand.h"
@@ -109,7 +108,6 @@ int main(int argc, char** argv) {
     if (checkLevels->parsed()) return RunCheckLevels(merged(checkCommon));
     if (screenshot->parsed()) {
         if (shot.font.empty()) shot.font = playOptions.font;
-        ScreenshotLevelHook() = LoadGameLevel;
         return RunScreenshot(merged(screenshotCommon), shot);
     }
     return RunPlay(merged(playCommon), playOptions);
