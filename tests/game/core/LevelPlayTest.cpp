@@ -106,9 +106,9 @@ TEST(LevelPlay, NextReloadsIntoTheNextLevel) {
 
 TEST(LevelPlay, ALevelWithoutItsTemplateShowsTheSelectionAndSaysWhy) {
     Testing::LogCapture log;
-    PlayScene s({{Game::GameConstants::Level, 3},
-                 {Game::GameConstants::VisibleLevel, 3}});  // template 4 is not there
-    EXPECT_TRUE(log.Contains("has no template 'Levels/Level4'"));
+    // Level 6 plays template 7, which neither the shipped data nor the test data has (yet).
+    PlayScene s({{Game::GameConstants::Level, 6}, {Game::GameConstants::VisibleLevel, 6}});
+    EXPECT_TRUE(log.Contains("has no template 'Levels/Level7'"));
     EXPECT_TRUE(s.Active("Canvas/LevelSelection"));
     EXPECT_EQ(s.Level(), nullptr);
 }
