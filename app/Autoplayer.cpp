@@ -314,7 +314,7 @@ bool Autoplayer::GoToNextLevel() {
     return Game::GameManager::Instance().Get() != manager;
 }
 
-AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds) {
+AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds, int stopAtStep) {
     AutoplayReport report;
     report.level = level;
     const uint64_t startFrame = Engine::Time::FrameCount();
@@ -348,6 +348,7 @@ AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds) {
             if (index >= 0 && static_cast<size_t>(index) < manager->LevelName.size())
                 report.templateNumber = manager->LevelName[static_cast<size_t>(index)];
         }
+        if (stopAtStep >= 0 && lm->TaskCount >= stopAtStep && !lm->InTransition()) return finish(true, "");
         if (lm->IsCompleted()) {
             // Won: wait for the win panel.
             auto* ui = manager->uiControler.Get();

@@ -45,8 +45,9 @@ public:
     explicit Autoplayer(Platform::HeadlessFrontEnd& game) : game_(game) {}
 
     // Plays the level that the game is about to show (or the selection leads to) until its win panel,
-    // for at most `maxSeconds` of game time.
-    AutoplayReport PlayLevel(int level, double maxSeconds = 600);
+    // for at most `maxSeconds` of game time. With `stopAtStep` (0 = the first step) it stops, reporting
+    // success, once that step has started.
+    AutoplayReport PlayLevel(int level, double maxSeconds = 600, int stopAtStep = -1);
     // On the win panel: waits for its buttons to come in, then taps Next, which loads the next level
     // (with whatever advertisement it brings). False when there is no Next button to tap.
     bool GoToNextLevel();

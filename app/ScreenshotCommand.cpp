@@ -89,8 +89,9 @@ int RunScreenshot(const CommonOptions& common, const ScreenshotOptions& options)
             Engine::Log::Error("screenshot: level {}: {}", options.level, problem);
             return ScreenshotFailed;
         }
-        if (options.played) {
-            const AutoplayReport report = Autoplayer(game).PlayLevel(options.level >= 0 ? options.level : 1);
+        if (options.played || options.step > 0) {
+            const AutoplayReport report = Autoplayer(game).PlayLevel(
+                options.level >= 0 ? options.level : 1, 600, options.played ? -1 : options.step - 1);
             if (!report.completed)
                 Engine::Log::Warning("screenshot: the level was not won: {}", report.reason);
         }
