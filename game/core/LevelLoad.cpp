@@ -102,6 +102,9 @@ void LevelLoad::SkipLevel() {
     _audio.PlayCommonSound(SoundType::Button, 1);
     Engine::StoredSettings::SetInt(GameConstants::IsRetry, 0);
     LevelIncrease();
+    // The skip was paid for with an advertisement: store the advanced counters now, as a win does,
+    // so that leaving the game right after it keeps the level.
+    Engine::StoredSettings::Save();
     _isSkipBtnPress = true;
     LoadingSplash::isFromSplash = false;
     ReloadPlayScene();
