@@ -37,9 +37,17 @@ void PrivacyPolicyPanel::OnStart() {
 }
 
 void PrivacyPolicyPanel::Accept() {
+    // The acceptance starts the whole layer; it happens once. A later call (a second binding, code)
+    // changes nothing.
+    if (MonetizationPreferences::PrivacyPolicy.Get()) {
+        Logger::Message::LogWarning(Logger::Tag::SDK, "Privacy policy already accepted");
+        return;
+    }
     MonetizationPreferences::PrivacyPolicy.Set(true);
-    // A copy: a handler may add or remove handlers.
-    const std::vector<Entry> handlers = _onPolicyAcceptedCallback;
+    // The waiting handlers run once: the list is taken over and emptied first, so a handler may add
+    // handlers (they run at once, the policy being accepted) or remove them.
+    const std::vector<Entry> handlers = std::move(_onPolicyAcceptedCallback);
+    _onPolicyAcceptedCallback.clear();
     for (const Entry& e : handlers) {
         try {
             if (*e.handler) (*e.handler)();
