@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Screen.h"
+#include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
 #include "monetization/Ads/Core/AdsManager.h"
 #include "monetization/Consent/Privacy/PrivacyPolicyPanel.h"
@@ -62,6 +63,14 @@ TEST(PrivacyPanel, ASecondAcceptanceStartsNothingAgain) {
     EXPECT_EQ(g.Sdks().appMetrica.calls.Count(R"(reportEvent Monetization {"PrivacyPolicy":"Accept"})"), 1u);
     EXPECT_EQ(lines("[SDK] Privacy policy already accepted"), 2) << "each later acceptance is logged";
     EXPECT_EQ(PrivacyPolicyPanel::WaitingHandlers(), 0u) << "the handlers ran and were let go";
+}
+
+TEST(PrivacyPanel, TheAcceptanceReachesStorageAtOnce) {
+    LayerGame g;
+    g.game->Frames(1);
+    ASSERT_TRUE(Platform::Sdk::PrivacyPanelDriver::Accept(*g.game));
+    // What a start after a crash would read: the file as it is now.
+    EXPECT_EQ(Engine::Settings(g.game->DataDirectory()).GetInt("ZelPrefs_PrivacyPolicy"), 1);
 }
 
 TEST(PrivacyPanel, TheLinkOpensThePolicyThroughTheDeviceAndPushesTheAppOpenWait) {

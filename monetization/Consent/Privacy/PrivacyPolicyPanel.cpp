@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/runtime/StoredSettings.h"
 #include "engine/ui/Canvas.h"
 #include "monetization/Bridge/OutsideSdks.h"
 #include "monetization/Logger/Message.h"
@@ -55,6 +56,9 @@ void PrivacyPolicyPanel::Accept() {
             Logger::Message::LogException(Logger::Tag::SDK, ex);
         }
     }
+    // The acceptance (and what the handlers stored) goes to storage now: a crash later must not ask
+    // for the policy again.
+    Engine::StoredSettings::Save();
     if (Engine::Canvas* canvas = m_Canvas.Get()) canvas->SetEnabled(false);
     Bridge::OutsideSdks::AppMetrica().ReportEvent("Monetization", R"({"PrivacyPolicy":"Accept"})");
 }
