@@ -129,7 +129,8 @@ TEST(RewardedButtons, ARewardAfterTheSceneHasGoneTouchesNothing) {
     s.game.Frames(3);
     ASSERT_TRUE(s.WatchAd(true));
     s.game.Seconds(1);
-    EXPECT_EQ(s.Setting("Level_1_Stars"), 0) << "no star spent in the scene that is gone";
+    EXPECT_EQ(s.Stars(), 3) << "no star spent in the new scene's play";
+    EXPECT_EQ(s.Setting("Level_1_Stars"), 0) << "nor stored";
     EXPECT_FALSE(s.Active("Canvas/ExtraTimeHolder")) << "the new scene opens no dialog";
 }
 
