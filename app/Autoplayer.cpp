@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneObject.h"
@@ -314,7 +315,14 @@ bool Autoplayer::GoToNextLevel() {
     return Game::GameManager::Instance().Get() != manager;
 }
 
-AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds, int stopAtStep) {
+AutoplayReport Autoplayer::PlayUntilStep(int level, int step, double maxSeconds) {
+    stopAtStep_ = std::max(step, 1);
+    AutoplayReport report = PlayLevel(level, maxSeconds);
+    stopAtStep_ = 0;
+    return report;
+}
+
+AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds) {
     AutoplayReport report;
     report.level = level;
     const uint64_t startFrame = Engine::Time::FrameCount();
@@ -348,7 +356,12 @@ AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds, int stopAtSte
             if (index >= 0 && static_cast<size_t>(index) < manager->LevelName.size())
                 report.templateNumber = manager->LevelName[static_cast<size_t>(index)];
         }
-        if (stopAtStep >= 0 && lm->TaskCount >= stopAtStep && !lm->InTransition()) return finish(true, "");
+        if (stopAtStep_ > 0) {
+            if (stopAtStep_ > report.steps)
+                return finish(false,
+                              fmt::format("the level has {} steps, not {}", report.steps, stopAtStep_));
+            if (lm->TaskCount + 1 >= stopAtStep_ && !lm->InTransition()) return finish(true, "");
+        }
         if (lm->IsCompleted()) {
             // Won: wait for the win panel.
             auto* ui = manager->uiControler.Get();
