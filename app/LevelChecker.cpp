@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/interaction/InputsHandler.h"
 
 namespace {
 
@@ -148,6 +149,17 @@ void CheckWiring(const Prototype& p, const ProblemSink& problem) {
                                 " never switches its own input off: it must sit on the object it hides "
                                 "here (or under it), or every tap reports again");
             }
+            // Colliders a script switches off and on around its action belong to other step scripts.
+            for (const ReferenceFixup& f : pc.fixups)
+                if (!f.path.empty() && f.path[0].field->name == "Hides" && f.targetObject >= 0) {
+                    bool handled = false;
+                    for (const auto& other : p.objects[static_cast<size_t>(f.targetObject)].components)
+                        handled = handled || other.instance->Type().IsA(Game::InputsHandler::StaticType());
+                    if (!handled)
+                        problem(true, oi, PathText(f),
+                                "the collider of '" + ObjectPath(p, f.targetObject) +
+                                    "' belongs to no step script, which switching it back on needs");
+                }
             // A task handler's event runs on every report made through it.
             if (type.name == "TaskHendler")
                 for (const Engine::FieldInfo* field : type.AllFields()) {

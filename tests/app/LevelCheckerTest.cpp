@@ -151,6 +151,18 @@ TEST(LevelChecker, WiringThatNoCodeProvidesIsNamed) {
         {"a tray with fewer patties than pours",
          [&](nlohmann::json& l) { Component(l, at(fry, "OilBottle"), "OilBotal")["Trey_Petty"].erase(2); },
          root + "FryThePatties/OilBottle", "Trey_Petty", "needs 3 tray patties"},
+        {"a collider switched around an action that belongs to no step script",
+         [&](nlohmann::json& l) {
+             nlohmann::json& stove = Component(l, at(fry, "Stove"), "SpriteRenderer");
+             (void)stove;
+             for (auto& step : l["objects"][0]["children"][0]["children"])
+                 if (step["name"] == "FryThePatties")
+                     for (auto& o : step["children"])
+                         if (o["name"] == "Stove")
+                             o["components"].push_back({{"$type", "BoxCollider2D"}, {"$id", "stoveBox"}});
+             Component(l, at(fry, "OilBottle"), "OilBotal")["Hides"] = {"#stoveBox"};
+         },
+         root + "FryThePatties/OilBottle", "Hides[0]", "belongs to no step script"},
         {"a beating clip that loops", [](nlohmann::json&) {}, root + "SeasonTheMeat/Beating", "controller",
          "loops, and its event calls 'Animation_Complete'", "Animations/Burger/Beat.json", "Beat"},
     };
