@@ -227,6 +227,11 @@ const std::vector<SoundRecipe> kSoundRecipes = {
          .toLowPassHz = 900, .highPassHz = 300},
         {.wave = Sine, .shape = Fall, .atMs = 620, .ms = 170, .hz = 160, .toHz = 90, .level = 800},
         {.wave = Triangle, .shape = Fall, .atMs = 620, .ms = 150, .hz = 1250, .level = 200}}},
+    // A knife chopping through onto the board.
+    {.name = "Chop", .lengthMs = 300, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 60, .hz = 0, .level = 800, .attackMs = 1, .highPassHz = 2000},
+        {.wave = Sine, .shape = Fall, .atMs = 20, .ms = 160, .hz = 180, .toHz = 90, .level = 900},
+        {.wave = Noise, .shape = Fall, .atMs = 20, .ms = 80, .hz = 0, .level = 500, .lowPassHz = 900}}},
     // A spatula scraping under a patty and flipping it.
     {.name = "Flip", .lengthMs = 400, .tones = {
         {.wave = Noise, .shape = Swell, .ms = 180, .hz = 0, .level = 800, .lowPassHz = 5000, .highPassHz = 1200},
