@@ -71,7 +71,10 @@ TEST(LevelPlay, TheTestLevelPlaysFromTheFirstStepToTheWinPanel) {
     EXPECT_TRUE(s.Active("TestLevel/WinMode"));
     EXPECT_FALSE(s.Active("Canvas/GamePlayUi"));
 
-    // The counters were flushed with the stars: a fresh store of the same directory has them.
+    // The counters were saved with the stars: once the writer is done (headless frames take no wall
+    // time), a fresh store of the same directory has them.
+    EXPECT_TRUE(s.game.Settings().WaitForWrites());
+    EXPECT_FALSE(s.game.Settings().HasUnsavedChanges());
     Engine::Settings reread(s.game.DataDirectory());
     EXPECT_EQ(reread.GetInt(Game::GameConstants::Level), 2);
     EXPECT_EQ(reread.GetInt(Game::GameConstants::VisibleLevel), 2);
