@@ -27,12 +27,14 @@ int main(int argc, char** argv) {
     common.AddTo(app);
     PlayOptions playOptions;
     app.add_flag("--headless", playOptions.headless, "Run without a window, on a fixed time step");
-    app.add_option("--font", playOptions.font, "TrueType font for text (default: DejaVu Sans)");
+    app.add_option("--font", playOptions.font,
+                   "TrueType font for text (default: Comfortaa, else DejaVu Sans)");
     app.add_option("--scene", playOptions.scene, "The scene to start in (default: the first of the build)");
 
     CLI::App* play = app.add_subcommand("play", "Play the game in a window (the default)");
     play->add_flag("--headless", playOptions.headless, "Run without a window, on a fixed time step");
-    play->add_option("--font", playOptions.font, "TrueType font for text (default: DejaVu Sans)");
+    play->add_option("--font", playOptions.font,
+                     "TrueType font for text (default: Comfortaa, else DejaVu Sans)");
     play->add_option("--scene", playOptions.scene, "The scene to start in (default: the first of the build)");
     CommonOptions playCommon;
     playCommon.AddTo(*play);
@@ -46,7 +48,8 @@ int main(int argc, char** argv) {
                            "Seconds of game time to run before the picture (default 0.5)");
     screenshot->add_option("--level", shot.level, "The level to show (1 to 25)");
     screenshot->add_flag("--played", shot.played, "Autoplay the level to its win before the picture");
-    screenshot->add_option("--font", shot.font, "TrueType font for text (default: DejaVu Sans)");
+    screenshot->add_option("--font", shot.font,
+                           "TrueType font for text (default: Comfortaa, else DejaVu Sans)");
     CommonOptions screenshotCommon;
     screenshotCommon.AddTo(*screenshot);
 

@@ -178,8 +178,12 @@ TEST_F(RendererTest, TexturesAndCompositesAreRemadeOnlyWhenWhatTheyShowChanges) 
         EXPECT_EQ(texts.Renders() - renders, c.textRenders) << c.what;
         EXPECT_EQ(masks.Compositions() - compositions, c.compositions) << c.what << " (two masked sprites)";
     }
-    EXPECT_TRUE(At(260, 1200).Near(kRed, 8) || At(300, 1200).Near(kRed, 8) || At(340, 1200).Near(kRed, 8))
-        << "the recoloured text shows in its new colour";
+    // Somewhere in the text's box (pixels 210..510, 1150..1250), whatever the font's strokes.
+    int red = 0;
+    for (int y = 1150; y < 1250; ++y)
+        for (int x = 210; x < 510; ++x)
+            red += At(x, y).Near(kRed, 8) ? 1 : 0;
+    EXPECT_GT(red, 50) << "the recoloured text shows in its new colour";
     EXPECT_TRUE(At(440, 620).Near(kGold, 40)) << "the inside sprite follows the moved mask";
     EXPECT_TRUE(At(640, 620).Near(kBackground, 40));
 }
