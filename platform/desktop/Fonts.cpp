@@ -36,36 +36,69 @@ bool Fonts::Open(const fs::path& file, std::string& problem) {
         return false;
     }
     file_ = file;
-    faces_.push_back({16, false, probe});
+    faces_.push_back({16, false, false, probe});
+    boldFile_ = BoldBeside(file);
+    std::error_code ec;
+    if (file != kFallbackFontFile && fs::is_regular_file(kFallbackFontFile, ec)) {
+        fallbackFile_ = kFallbackFontFile;
+        fallbackBoldFile_ = BoldBeside(fallbackFile_);
+    }
+    return true;
+}
+
+fs::path Fonts::BoldBeside(const fs::path& file) {
     // DejaVuSans.ttf has DejaVuSans-Bold.ttf beside it, Comfortaa-Regular.ttf Comfortaa-Bold.ttf; other
     // fonts are emboldened by the library.
     std::string family = file.stem().string();
     if (family.ends_with("-Regular")) family.resize(family.size() - std::string_view("-Regular").size());
     const fs::path bold = file.parent_path() / (family + "-Bold" + file.extension().string());
     std::error_code ec;
-    if (fs::is_regular_file(bold, ec)) boldFile_ = bold;
-    return true;
+    return fs::is_regular_file(bold, ec) ? bold : fs::path();
 }
 
-TTF_Font* Fonts::FontFor(int pixels, bool bold) {
+TTF_Font* Fonts::FontFor(int pixels, bool bold, bool fallback) {
     pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
     for (const Face& f : faces_)
-        if (f.pixels == pixels && f.bold == bold) return f.font;
-    const fs::path& path = bold && !boldFile_.empty() ? boldFile_ : file_;
+        if (f.pixels == pixels && f.bold == bold && f.fallback == fallback) return f.font;
+    const fs::path& regular = fallback ? fallbackFile_ : file_;
+    const fs::path& boldFile = fallback ? fallbackBoldFile_ : boldFile_;
+    const fs::path& path = bold && !boldFile.empty() ? boldFile : regular;
     TTF_Font* font = TTF_OpenFont(path.string().c_str(), pixels);
-    if (!font && &path != &file_) font = TTF_OpenFont(file_.string().c_str(), pixels);
+    if (!font && &path != &regular) font = TTF_OpenFont(regular.string().c_str(), pixels);
     if (!font) {
         Engine::Log::Error("font '{}' at {} px: {}", path.string(), pixels, TTF_GetError());
         return nullptr;
     }
-    if (bold && boldFile_.empty()) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    faces_.push_back({pixels, bold, font});
+    if (bold && boldFile.empty()) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    faces_.push_back({pixels, bold, fallback, font});
+    return font;
+}
+
+TTF_Font* Fonts::FontForText(const char* text, int pixels, bool bold) {
+    TTF_Font* font = FontFor(pixels, bold);
+    if (!font || fallbackFile_.empty()) return font;
+    // Decodes UTF-8; a character the font lacks sends the whole string to the fallback, so a string
+    // keeps one look.
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        uint32_t c = *p;
+        int extra = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : 0;
+        c &= extra == 3 ? 0x07u : extra == 2 ? 0x0fu : extra == 1 ? 0x1fu : 0x7fu;
+        ++p;
+        for (; extra > 0 && (*p & 0xc0) == 0x80; --extra, ++p)
+            c = (c << 6) | (*p & 0x3fu);
+        if (c < 0x20) continue;
+        if (!TTF_GlyphIsProvided32(font, c)) {
+            TTF_Font* other = FontFor(pixels, bold, true);
+            return other && TTF_GlyphIsProvided32(other, c) ? other : font;
+        }
+    }
     return font;
 }
 
 SDL_Surface* Fonts::Render(const char* text, int pixels, bool bold, int wrapPixels, Engine::TextAlign align) {
     if (!text || !*text) return nullptr;
-    TTF_Font* font = FontFor(pixels, bold);
+    TTF_Font* font = FontForText(text, pixels, bold);
     if (!font) return nullptr;
     TTF_SetFontWrappedAlign(font, align == Engine::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == Engine::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -118,7 +151,7 @@ SDL_Surface* Fonts::Outline(const SDL_Surface& text, int pixels) {
 }
 
 bool Fonts::Measure(const char* text, int pixels, bool bold, int& width, int& height) {
-    TTF_Font* font = FontFor(pixels, bold);
+    TTF_Font* font = FontForText(text, pixels, bold);
     return font && TTF_SizeUTF8(font, text, &width, &height) == 0;
 }
 

@@ -2,7 +2,8 @@
 // Fonts: one font file (and its bold face, when one lies beside it) opened at the pixel sizes text asks
 // for, turning strings into white pictures that the renderer tints. The file is --font, else
 // $COOKING_GAME_FONT, else Comfortaa from Debian's fonts-comfortaa (rounded and friendly), else DejaVu
-// Sans from fonts-dejavu-core when Comfortaa is missing.
+// Sans from fonts-dejavu-core when Comfortaa is missing. A string with a character the chosen font does
+// not have (a tick, an arrow) is written in DejaVu Sans, when it is installed, rather than with boxes.
 
 #include <filesystem>
 #include <string>
@@ -49,12 +50,19 @@ private:
     struct Face {
         int pixels;
         bool bold;
+        bool fallback;
         TTF_Font* font;
     };
-    TTF_Font* FontFor(int pixels, bool bold);
+    TTF_Font* FontFor(int pixels, bool bold, bool fallback = false);
+    // The font for `text`: the chosen one, or the fallback when the chosen one lacks a character.
+    TTF_Font* FontForText(const char* text, int pixels, bool bold);
+    // The bold face beside a font file, or empty.
+    static std::filesystem::path BoldBeside(const std::filesystem::path& file);
 
     std::filesystem::path file_;
     std::filesystem::path boldFile_;
+    std::filesystem::path fallbackFile_;
+    std::filesystem::path fallbackBoldFile_;
     std::vector<Face> faces_;
 };
 
