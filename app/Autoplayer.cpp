@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/reflection/TypeInfo.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiButton.h"
 #include "game/core/GameManager.h"
@@ -77,6 +78,8 @@ Vector2 Autoplayer::Screen(Vector3 world) const {
 }
 
 bool Autoplayer::Done(const Component& script) const {
+    // A script that has switched itself off (a handle turned to the end) is done too.
+    if (const bool* canDrag = BoolField(script, "canDrag"); canDrag && !*canDrag) return true;
     const std::string& field = script.Type().doneField;
     if (field.empty()) return false;
     const bool* done = BoolField(script, field);
@@ -199,9 +202,22 @@ std::vector<Component*> Autoplayer::Playable(SceneObject& group) {
             Component& c = o->ComponentAt(i);
             const Gesture g = c.Type().EffectiveGesture();
             if (g == Gesture::None || !c.IsLive()) continue;
-            if (const bool* canDrag = BoolField(c, "canDrag"); canDrag && !*canDrag) continue;
+            // A tap reaches the script's own press code whether or not the object is draggable; every
+            // other gesture needs it draggable.
+            if (const bool* canDrag = BoolField(c, "canDrag"); canDrag && !*canDrag && g != Gesture::Tap)
+                continue;
+            // A UI button of the step (a picker's choices) is tapped where its canvas shows it.
+            if (auto* button = dynamic_cast<Engine::UiButton*>(&c)) {
+                if (button->interactable) out.push_back(&c);
+                continue;
+            }
             auto* box = o->GetComponent<Engine::BoxCollider2D>();
             if (!box || !box->IsLive()) continue;
+            // A finger reaches only what is on the screen (a tool waiting off-screen is not there yet).
+            const Vector2 at = game_.ScreenOf(*o);
+            if (at.x < 0 || at.y < 0 || at.x > static_cast<float>(Engine::Screen::Width()) ||
+                at.y > static_cast<float>(Engine::Screen::Height()))
+                continue;
             out.push_back(&c);
         }
         for (size_t i = o->ChildCount(); i-- > 0;)

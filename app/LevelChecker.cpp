@@ -63,6 +63,131 @@ const Engine::MethodInfo* FindOn(const PrototypeObject& o, const std::string& me
     return nullptr;
 }
 
+using ProblemSink = std::function<void(bool error, int32_t object, std::string field, std::string message)>;
+
+// The component a reference fixup points at, or null (an object or transform reference).
+const Engine::Component* FixupComponent(const Prototype& p, const ReferenceFixup& f) {
+    if (f.targetObject < 0 || f.targetComponent < 0) return nullptr;
+    const PrototypeObject& o = p.objects[static_cast<size_t>(f.targetObject)];
+    return static_cast<size_t>(f.targetComponent) < o.components.size()
+               ? o.components[static_cast<size_t>(f.targetComponent)].instance.get()
+               : nullptr;
+}
+
+// The calls of one event list field with the components they reach.
+struct BoundCall {
+    const Engine::PersistentCall* call;
+    const Engine::Component* target;  // null: a scene object's own method
+    int32_t targetObject;
+};
+std::vector<BoundCall> BoundCalls(const Prototype& p, const Engine::PrototypeComponent& pc,
+                                  const Engine::FieldInfo& field) {
+    std::vector<BoundCall> out;
+    const auto& list = *static_cast<const Engine::EventList*>(
+        field.address(const_cast<Engine::Component*>(pc.instance.get())));
+    for (size_t i = 0; i < list.persistent.size(); ++i) {
+        BoundCall b{&list.persistent[i], nullptr, -1};
+        for (const ReferenceFixup& f : pc.fixups)
+            if (f.eventCall == static_cast<int32_t>(i) && !f.eventArg && f.path.size() == 1 &&
+                f.path[0].field == &field) {
+                b.target = FixupComponent(p, f);
+                b.targetObject = f.targetObject;
+            }
+        out.push_back(b);
+    }
+    return out;
+}
+
+// Rules on what a type says about its own data (checks, presets, how its input ends), on task handlers'
+// bindings and on looping clips.
+void CheckWiring(const Prototype& p, const ProblemSink& problem) {
+    // Who reports through which task handler, and how many parts.
+    std::map<const Engine::Component*, int> reportsThrough;
+    for (const PrototypeObject& obj : p.objects)
+        for (const auto& pc : obj.components)
+            for (const ReferenceFixup& f : pc.fixups)
+                if (f.path.size() == 1 && f.path[0].field->name == "taskHendler")
+                    if (const Engine::Component* handler = FixupComponent(p, f))
+                        reportsThrough[handler] += std::max(pc.instance->Type().reportsParts, 1);
+
+    for (size_t o = 0; o < p.objects.size(); ++o) {
+        const auto oi = static_cast<int32_t>(o);
+        const PrototypeObject& obj = p.objects[o];
+        for (const auto& pc : obj.components) {
+            const Engine::Component& c = *pc.instance;
+            const Engine::TypeInfo& type = c.Type();
+            for (const Engine::TypeInfo* t = &type; t; t = t->base) {
+                if (!t->checkData) continue;
+                std::vector<Engine::DataProblem> found;
+                t->checkData(c, found);
+                for (const Engine::DataProblem& d : found)
+                    problem(true, oi, d.field, type.name + ": " + d.message);
+            }
+            const bool atStart = BoolField(c, "IstoPlayAtStart", false);
+            if ((type.presetInput & Engine::kPresetCanDrag) && !BoolField(c, "canDrag", false) && !atStart)
+                problem(
+                    true, oi, "canDrag",
+                    type.name + ": no code makes this object draggable: set canDrag (or IstoPlayAtStart)");
+            if (type.presetInput & Engine::kPresetCollider) {
+                bool on = atStart;
+                for (const auto& other : obj.components)
+                    if (other.instance->Type().name == "BoxCollider2D")
+                        on = on || other.instance->IsEnabled();
+                if (!on)
+                    problem(true, oi, "boxCollider2D",
+                            type.name + ": no code switches this object's collider on: leave it enabled");
+            }
+            if (!type.endsInputByHiding.empty()) {
+                bool ok = false;
+                for (const ReferenceFixup& f : pc.fixups)
+                    if (f.path.size() == 1 && f.path[0].field->name == type.endsInputByHiding)
+                        ok = f.targetObject >= 0 && IsUnder(p, oi, f.targetObject);
+                if (!ok)
+                    problem(true, oi, type.endsInputByHiding,
+                            type.name +
+                                " never switches its own input off: it must sit on the object it hides "
+                                "here (or under it), or every tap reports again");
+            }
+            // A task handler's event runs on every report made through it.
+            if (type.name == "TaskHendler")
+                for (const Engine::FieldInfo* field : type.AllFields()) {
+                    if (field->type->kind != Engine::ValueKind::Event) continue;
+                    for (const BoundCall& b : BoundCalls(p, pc, *field)) {
+                        const Engine::MethodInfo* m = b.call->resolved;
+                        if (!m) continue;
+                        if (b.target == &c && m->reportsParts > 0)
+                            problem(
+                                true, oi, field->name,
+                                "the handler reports through itself again (" + m->name + "): it never stops");
+                        if (m->runsOnce && reportsThrough[&c] > 1)
+                            problem(
+                                true, oi, field->name,
+                                fmt::format("{} must run once, but {} reports go through this handler; give "
+                                            "that report a handler of its own",
+                                            m->name, reportsThrough[&c]));
+                    }
+                }
+            // A looping clip fires its events on every pass.
+            if (const auto* animator = dynamic_cast<const Engine::Animator*>(&c))
+                if (const Engine::AnimatorController* controller = animator->controller)
+                    for (const Engine::AnimatorState& state : controller->States()) {
+                        if (!state.loop) continue;
+                        const Engine::AnimationClip& clip =
+                            controller->Clips()[static_cast<size_t>(state.clip)];
+                        for (const Engine::AnimationEvent& e : clip.events)
+                            if (const Engine::MethodInfo* m = FindOn(obj, e.method);
+                                m && (m->reportsParts > 0 || m->runsOnce))
+                                problem(
+                                    true, oi, "controller",
+                                    fmt::format("clip '{}' of {} loops, and its event calls '{}' on every "
+                                                "pass, which {}",
+                                                clip.name, controller->Path(), e.method,
+                                                m->reportsParts > 0 ? "reports a part" : "must run once"));
+                    }
+        }
+    }
+}
+
 // Calls `found` with each sprite a value holds (itself, in an array or in a record), and the field path.
 void ForEachSpriteIn(const Engine::ValueType& type, void* value, const std::string& path,
                      const std::function<void(const Engine::Sprite&, const std::string&)>& found) {
@@ -268,6 +393,8 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
                                     fmt::format(
                                         "clip '{}' of {} calls '{}', which no component of this object has",
                                         clip.name, controller->Path(), e.method));
+    CheckWiring(p, problem);
+
     CheckPictures(p, file, out);
     return out;
 }

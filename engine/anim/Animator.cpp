@@ -32,7 +32,8 @@ void Animator::Describe(TypeBuilder<Animator>& t) {
         .Method("ResetTrigger", &Animator::ResetTrigger)
         .Method("SetBoolTrue", &Animator::SetBoolTrue)
         .Method("SetBoolFalse", &Animator::SetBoolFalse)
-        .Method("Rebind", &Animator::Rebind);
+        .Method("Rebind", &Animator::Rebind)
+        .Method("Restart", &Animator::Restart);
 }
 
 bool Animator::Prepared() {
@@ -249,6 +250,11 @@ void Animator::Bind() {
 
 void Animator::Rebind() {
     if (Prepared() && HasOwner()) Bind();
+}
+
+void Animator::Restart() {
+    if (Prepared()) Enter(prepared_->DefaultState(), 0);
+    SetEnabled(true);
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {

@@ -87,6 +87,9 @@ class Animator : public Component {
 
     // Looks up the animated objects again.
     void Rebind();
+    // Plays again from the beginning: the default state at time 0 (applied by the next update, which
+    // fires the events at 0 again), and the animator enabled.
+    void Restart();
 
     void OnEnable() override;
     void OnUpdate() override;

@@ -207,6 +207,25 @@ TEST(AnimatorTest, StoppingFreezesThePoseAndResumingGoesOnFromIt) {
     }
 }
 
+TEST(AnimatorTest, RestartPlaysTheDefaultStateFromItsBeginningAgain) {
+    // From a paused animator and from a running one: the default state at time 0 on the next update,
+    // and playing on from there.
+    for (const bool paused : {true, false}) {
+        AnimGame g("AnimTestDoor", "Door");
+        ASSERT_TRUE(g.animator);
+        g.Play("Swing");
+        g.game.Frames(40);
+        if (paused) g.animator->SetEnabled(false);
+        g.animator->Restart();
+        EXPECT_TRUE(g.animator->IsEnabled()) << "paused " << paused;
+        g.game.Frames(1);
+        EXPECT_TRUE(g.animator->IsInState("Closed")) << "paused " << paused;
+        EXPECT_NEAR(g.animator->CurrentStateNormalizedTime(), 0, kAnimTolerance) << "paused " << paused;
+        g.game.Frames(1);
+        EXPECT_GT(g.animator->CurrentStateNormalizedTime(), 0) << "paused " << paused << ": it plays on";
+    }
+}
+
 TEST(AnimatorTest, TransitionsFollowBoolsTriggersAndExitTimes) {
     struct Step {
         const char* what;
