@@ -32,7 +32,8 @@ void Animator::Describe(TypeBuilder<Animator>& t) {
         .Method("ResetTrigger", &Animator::ResetTrigger)
         .Method("SetBoolTrue", &Animator::SetBoolTrue)
         .Method("SetBoolFalse", &Animator::SetBoolFalse)
-        .Method("Rebind", &Animator::Rebind);
+        .Method("Rebind", &Animator::Rebind)
+        .Method("Restart", &Animator::Restart);
 }
 
 bool Animator::Prepared() {
@@ -245,6 +246,12 @@ void Animator::Bind() {
             Log::Warning("{}: {} animates the sprite of '{}', which has no SpriteRenderer", DebugName(),
                          prepared_->Path(), object->Path());
     }
+}
+
+void Animator::Restart() {
+    SetEnabled(false);
+    if (Prepared()) Enter(prepared_->DefaultState(), 0);
+    SetEnabled(true);
 }
 
 void Animator::Rebind() {

@@ -87,6 +87,9 @@ class Animator : public Component {
 
     // Looks up the animated objects again.
     void Rebind();
+    // Plays again from the beginning: enters the default state at time 0 (its events at 0 fire again,
+    // parameters keep their values) and enables the animator, which may have been disabled or paused.
+    void Restart();
 
     void OnEnable() override;
     void OnUpdate() override;

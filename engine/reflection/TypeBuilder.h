@@ -262,6 +262,11 @@ public:
         info_.doneField = std::move(field);
         return *this;
     }
+    // A bool field that must be true before the object can be played (presses are ignored until then).
+    TypeBuilder& PlayableWhen(std::string field) {
+        info_.playableField = std::move(field);
+        return *this;
+    }
     // The objects in this array field form one group that reports its parts once.
     TypeBuilder& ReportsPerGroup(std::string field) {
         info_.groupField = std::move(field);
@@ -303,6 +308,7 @@ const TypeInfo& TypeRegistry::Build(const char* name) {
     info.groupField = info.base->groupField;
     info.targetField = info.base->targetField;
     info.doneField = info.base->doneField;
+    info.playableField = info.base->playableField;
     if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>) {
         info.create = []() -> Component* { return new C(); };
         if constexpr (std::is_copy_constructible_v<C>)

@@ -57,6 +57,8 @@ public:
     // step's target, a surface to rub), and a bool field that turns true when a hold or rub is done.
     std::string targetField;
     std::string doneField;
+    // A bool field that must be true before a tool plays the object (empty: always playable).
+    std::string playableField;
 
     bool IsA(const TypeInfo& other) const;
     bool IsAbstract() const { return category == TypeCategory::Component && create == nullptr; }

@@ -11,6 +11,10 @@
 //   RaiseOrder / LowerOrder   the held item's drawing order while it is dragged
 //   HideByScale      hides an object without deactivating it (its sequences keep running)
 //   AllDone          the group rule: true when every sibling of a group is done
+//   MoveOnto         a world move onto a target and the wait after it (a release step's first move)
+//   Restart          an animator played again from the start of its first state
+//   ShowTaskTime / PlayStars   the in-game task dial and the star burst
+//   SoundOn          whether sound effects are switched on (the stored sound switch)
 //   SurfaceToolOn / SurfaceToolOff / FinishSurface   a tool rubbed over a surface: its effects while it
 //                    is held, and after a release the finish once the surface is done
 
@@ -104,6 +108,17 @@ void SurfaceToolOff(BaseInputHandler& script, const SurfaceToolOptions& options)
 // After the release: false while the surface is not done (the player presses again and goes on);
 // otherwise the script disables itself, slides out to the local X `slideOutX` and then reports.
 bool FinishSurface(BaseInputHandler& script, bool surfaceDone, float slideOutX = 20, float slideTime = 0.5f);
+
+// A world move of the script's object onto `target` over `moveTime`, then a wait of `wait`.
+Engine::Sequence MoveOnto(BaseInputHandler& script, Engine::Vector3 target, float moveTime = 0.5f,
+                          float wait = 0.5f);
+
+// Disables the animator, enters its first state from the beginning and enables it again.
+void Restart(Engine::Animator& animator);
+
+void ShowTaskTime(float seconds);
+void PlayStars();
+bool SoundOn();
 
 template <typename T, typename Done>
 bool AllDone(const std::vector<Engine::Ref<T>>& group, Done&& done) {
