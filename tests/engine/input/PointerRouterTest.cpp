@@ -111,6 +111,27 @@ TEST(CorePointerRouting, PressHitsTheNearestEnabledColliderThenSortingThenHierar
     }
 }
 
+TEST(CorePointerRouting, AnObjectFlatInXOrYTakesNoPressButOneFlatInZStillDoes) {
+    struct ScaleCase {
+        Vector3 scale;
+        bool pressed;
+    };
+    for (const ScaleCase& c : {ScaleCase{{0, 1, 1}, false}, ScaleCase{{1, 0, 1}, false},
+                               ScaleCase{{0, 0, 0}, false}, ScaleCase{{1, 1, 0}, true},
+                               ScaleCase{{0.35f, 0.7f, 0}, true}}) {
+        PointerFixture f;
+        f.Add({"Pad"}).GetTransform().SetLocalScale(c.scale);
+        f.Begin();
+        f.game.Press(f.Centre());
+        f.game.Frames(1);
+        f.game.Release();
+        f.game.Frames(1);
+        const std::string name = "scale " + std::to_string(c.scale.x) + ", " + std::to_string(c.scale.y) + ", " +
+                                 std::to_string(c.scale.z);
+        EXPECT_EQ(!pointerLog.empty(), c.pressed) << name;
+    }
+}
+
 TEST(CorePointerRouting, DragsAndReleaseFollowThePressedObject) {
     struct FlowCase {
         const char* name;
