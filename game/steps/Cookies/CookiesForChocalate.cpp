@@ -21,6 +21,9 @@ void CookiesForChocalate::Describe(Engine::TypeBuilder<CookiesForChocalate>& t) 
 
 void CookiesForChocalate::OnRelease() {
     InputsHandler::OnRelease();
+    // A cookie already on the chocolate may take presses again once another cookie has switched the
+    // group back on; it must not switch the others off a second time (nothing would switch them on).
+    if (isAdded) return;
     Steps::DisableSelf(*this);
     DeActivateAll();
     StartSequence(PutOn());

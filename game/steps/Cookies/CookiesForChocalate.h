@@ -3,7 +3,8 @@
 // does it too), it switches the other cookies (Hides) off, goes onto its place, clinks, vanishes and
 // shows there. checkAllAppled shows the final effect once every cookie is on. It reports nothing
 // itself; the level reports the parts and switches the other cookies on again (ActivateAll), for
-// example from the placed cookie's animation.
+// example from the placed cookie's animation. A cookie already on the chocolate ignores further
+// touches.
 
 #include <vector>
 
