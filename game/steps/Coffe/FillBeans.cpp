@@ -21,7 +21,8 @@ void FillBeans::Describe(Engine::TypeBuilder<FillBeans>& t) {
         .Field("BenasInPan", &FillBeans::BenasInPan)
         .Field("Spoon", &FillBeans::Spoon)
         .Field("BeansBowl", &FillBeans::BeansBowl)
-        .Plays(Engine::Gesture::Slots, 1);
+        .Plays(Engine::Gesture::Slots, 1)
+        .MeasuresLocally();
 }
 
 float FillBeans::LocalDistanceTo(size_t index) const {

@@ -20,7 +20,8 @@ void GetCoffe::Describe(Engine::TypeBuilder<GetCoffe>& t) {
         .Field("isItemSelected", &GetCoffe::isItemSelected)
         .Field("leaves", &GetCoffe::leaves)
         .Field("istoshowEvent", &GetCoffe::istoshowEvent)
-        .Plays(Engine::Gesture::Tap, 1);
+        .Plays(Engine::Gesture::Tap, 1)
+        .GroupActiveAtStart("getCoffes", "istoshowEvent");
 }
 
 void GetCoffe::OnStart() {

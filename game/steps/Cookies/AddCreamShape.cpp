@@ -25,7 +25,9 @@ void AddCreamShape::Describe(Engine::TypeBuilder<AddCreamShape>& t) {
         .Field("removeModles", &AddCreamShape::removeModles)
         .Field("orignalPosition", &AddCreamShape::orignalPosition)
         .Field("isSpoonFilled", &AddCreamShape::isSpoonFilled)
-        .Plays(Engine::Gesture::DragToSlot, kMoulds + 1);
+        .Plays(Engine::Gesture::DragToSlot, kMoulds + 1)
+        .AsManyAsSlots("PlacementPositions")
+        .MinLength("CreamOnBowlPositions", kMoulds);
 }
 
 void AddCreamShape::OnStart() {

@@ -16,7 +16,8 @@ void CookiesForChocalate::Describe(Engine::TypeBuilder<CookiesForChocalate>& t) 
         .Field("LastEffect", &CookiesForChocalate::LastEffect)
         .Method("checkAllAppled", &CookiesForChocalate::checkAllAppled)
         .Plays(Engine::Gesture::Release, 0)
-        .Target("Targetbase");
+        .Target("Targetbase")
+        .SwitchesHidesOff();
 }
 
 void CookiesForChocalate::OnRelease() {
