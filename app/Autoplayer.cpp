@@ -99,11 +99,12 @@ void Autoplayer::DragTo(Vector2 from, Vector2 to, int frames) {
 
 // Where to put the pointer so that the script's reference point lands on its first slot: the pivot
 // follows the pointer, the reference point keeps its offset from the pivot.
-Vector3 Autoplayer::SlotTarget(Component& script) const {
+Vector3 Autoplayer::SlotTarget(Component& script, size_t index) const {
     auto* handler = script.Owner().GetComponent<Game::PositionHandler>();
     const Vector3 pivot = script.GetTransform().Position();
-    if (!handler || handler->possiblePositions.empty() || !handler->possiblePositions.front()) return pivot;
-    const Vector3 slot = handler->possiblePositions.front()->Position();
+    if (!handler || index >= handler->possiblePositions.size() || !handler->possiblePositions[index])
+        return pivot;
+    const Vector3 slot = handler->possiblePositions[index]->Position();
     const Engine::Transform* ref = handler->DistanceOjb.Get();
     const Vector3 offset = ref ? ref->Position() - pivot : Vector3{};
     return slot - offset;
@@ -135,10 +136,35 @@ void Autoplayer::Play(Component& script) {
             DragTo(at, target ? Screen(target->GetTransform().Position()) : at, target ? kDragFrames : 1);
             break;
         }
-        case Gesture::DragToSlot:
+        case Gesture::DragToSlot: {
+            // With several slots, each try goes to the next one: a slot that takes nothing more (a
+            // filled mould) is passed by on the following try.
+            auto* handler = object.GetComponent<Game::PositionHandler>();
+            const size_t slots = handler ? handler->possiblePositions.size() : 0;
+            const size_t index = slots > 1 ? static_cast<size_t>(attempts_[&script] - 1) % slots : 0;
+            DragTo(at, Screen(SlotTarget(script, index)), kDragFrames);
+            break;
+        }
         case Gesture::Reach:
             DragTo(at, Screen(SlotTarget(script)), kDragFrames);
             break;
+        case Gesture::Slots: {
+            auto* handler = object.GetComponent<Game::PositionHandler>();
+            game_.Press(at);
+            game_.Frames(1);
+            Vector2 from = at;
+            for (size_t i = 0; handler && i < handler->possiblePositions.size(); ++i) {
+                const Vector2 to = Screen(SlotTarget(script, i));
+                for (int f = 1; f <= kDragFrames; ++f) {
+                    game_.Move(Vector2::Lerp(from, to, static_cast<float>(f) / kDragFrames));
+                    game_.Frames(1);
+                }
+                from = to;
+            }
+            game_.Release();
+            game_.Frames(1);
+            break;
+        }
         case Gesture::Hold:
             HoldUntilDone(script, 60, [](Vector2, int) {});
             break;
@@ -206,6 +232,8 @@ std::vector<Component*> Autoplayer::Playable(SceneObject& group) {
             // other gesture needs it draggable.
             if (const bool* canDrag = BoolField(c, "canDrag"); canDrag && !*canDrag && g != Gesture::Tap)
                 continue;
+            if (!c.Type().playableField.empty())
+                if (const bool* ready = BoolField(c, c.Type().playableField); ready && !*ready) continue;
             // A UI button of the step (a picker's choices) is tapped where its canvas shows it.
             if (auto* button = dynamic_cast<Engine::UiButton*>(&c)) {
                 if (button->interactable) out.push_back(&c);

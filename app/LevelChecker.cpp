@@ -19,6 +19,8 @@
 #include "engine/render/Sprite.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/core/TaskHendler.h"
+#include "game/interaction/InputsHandler.h"
 
 namespace {
 
@@ -185,6 +187,229 @@ void CheckWiring(const Prototype& p, const ProblemSink& problem) {
                                                 m->reportsParts > 0 ? "reports a part" : "must run once"));
                     }
         }
+    }
+}
+
+// The method a persistent call of a top-level event list names (the call the fixup binds).
+const Engine::PersistentCall* CallOf(const Engine::PrototypeComponent& pc, const ReferenceFixup& f) {
+    if (f.eventCall < 0 || f.eventArg || f.path.size() != 1) return nullptr;
+    const Engine::FieldInfo* field = f.path[0].field;
+    if (field->type->kind != Engine::ValueKind::Event) return nullptr;
+    const auto& list = *static_cast<const Engine::EventList*>(
+        field->address(const_cast<Engine::Component*>(pc.instance.get())));
+    return static_cast<size_t>(f.eventCall) < list.persistent.size()
+               ? &list.persistent[static_cast<size_t>(f.eventCall)]
+               : nullptr;
+}
+
+// The component a call or reference lands on: the one named, or the first of the object with `method`.
+int32_t ComponentFor(const Prototype& p, const ReferenceFixup& f, const std::string& method) {
+    if (f.targetComponent >= 0) return f.targetComponent;
+    const PrototypeObject& o = p.objects[static_cast<size_t>(f.targetObject)];
+    for (size_t i = 0; i < o.components.size(); ++i)
+        if (o.components[i].instance->Type().FindMethod(method)) return static_cast<int32_t>(i);
+    return -1;
+}
+
+// Whether some event list or clip event of the template calls `method` on object `target`.
+bool SomethingCalls(const Prototype& p, int32_t target, const std::string& method) {
+    for (const PrototypeObject& o : p.objects)
+        for (const auto& pc : o.components) {
+            for (const ReferenceFixup& f : pc.fixups)
+                if (f.targetObject == target)
+                    if (const Engine::PersistentCall* call = CallOf(pc, f); call && call->method == method)
+                        return true;
+        }
+    for (const auto& pc : p.objects[static_cast<size_t>(target)].components)
+        if (const auto* animator = dynamic_cast<const Engine::Animator*>(pc.instance.get()))
+            if (const Engine::AnimatorController* controller = animator->controller)
+                for (const Engine::AnimationClip& clip : controller->Clips())
+                    for (const Engine::AnimationEvent& e : clip.events)
+                        if (e.method == method) return true;
+    return false;
+}
+
+// Whether a call of `method` on this component reports a part, itself or through its event lists.
+bool ReportsWhenCalled(const Engine::PrototypeComponent& pc, const std::string& method) {
+    const Engine::MethodInfo* m = pc.instance->Type().FindMethod(method);
+    if (!m) return false;
+    if (m->reportsParts > 0) return true;
+    for (const Engine::FieldInfo* field : pc.instance->Type().AllFields()) {
+        if (field->type->kind != Engine::ValueKind::Event) continue;
+        const auto& list = *static_cast<const Engine::EventList*>(
+            field->address(const_cast<Engine::Component*>(pc.instance.get())));
+        for (const Engine::PersistentCall& call : list.persistent)
+            if (call.resolved && call.resolved->reportsParts > 0) return true;
+    }
+    return false;
+}
+
+size_t ArrayLength(const Engine::Component& c, const std::string& name) {
+    const Engine::FieldInfo* f = c.Type().FindField(name);
+    if (!f || f->type->kind != Engine::ValueKind::Array) return 0;
+    return f->type->size(f->address(const_cast<Engine::Component*>(&c)));
+}
+
+// The objects a component's array field refers to, in order.
+std::vector<int32_t> Targets(const Engine::PrototypeComponent& pc, const std::string& field) {
+    std::vector<int32_t> out;
+    for (const ReferenceFixup& f : pc.fixups)
+        if (!f.path.empty() && f.path[0].field->name == field && f.eventCall < 0)
+            out.push_back(f.targetObject);
+    return out;
+}
+
+const Engine::PrototypeComponent* PositionHandlerOf(const PrototypeObject& o) {
+    for (const auto& pc : o.components)
+        if (pc.instance->Type().name == "PositionHandler") return &pc;
+    return nullptr;
+}
+
+// Rules about how the step scripts' data hangs together: what their own code relies on.
+void CheckScriptWiring(const Prototype& p,
+                       const std::function<void(bool, int32_t, std::string, std::string)>& problem) {
+    const Engine::TypeInfo& inputs = Game::InputsHandler::StaticType();
+    for (size_t o = 0; o < p.objects.size(); ++o) {
+        const auto oi = static_cast<int32_t>(o);
+        const PrototypeObject& obj = p.objects[o];
+        for (const auto& pc : obj.components) {
+            const Engine::TypeInfo& type = pc.instance->Type();
+            // Hides are switched through the InputsHandler of their object.
+            std::vector<int32_t> hides = type.IsA(inputs) ? Targets(pc, "Hides") : std::vector<int32_t>{};
+            for (size_t i = 0; i < hides.size(); ++i) {
+                bool handled = false;
+                for (const auto& other : p.objects[static_cast<size_t>(hides[i])].components)
+                    handled = handled || other.instance->Type().IsA(inputs);
+                if (!handled)
+                    problem(true, oi, fmt::format("Hides[{}]", i),
+                            fmt::format("'{}' has no step script (InputsHandler) to switch on and off",
+                                        ObjectPath(p, hides[i])));
+            }
+            if (type.switchesHidesOff && !hides.empty() && !SomethingCalls(p, oi, "ActivateAll"))
+                problem(true, oi, "Hides",
+                        type.name +
+                            " switches the objects in Hides off and nothing switches them on again: bind its "
+                            "ActivateAll (an event list or a clip event)");
+            // Arrays indexed by the script.
+            const Engine::PrototypeComponent* position = PositionHandlerOf(obj);
+            const size_t slots = position ? Targets(*position, "possiblePositions").size() : 0;
+            for (const Engine::TypeInfo::ArrayRule& rule : type.arrayRules) {
+                const size_t want = rule.asManyAsSlots ? slots : static_cast<size_t>(rule.minLength);
+                const size_t have = ArrayLength(*pc.instance, rule.field);
+                if (have < want)
+                    problem(true, oi, rule.field,
+                            fmt::format("{} reads {} entries of it{}, but it has {}", type.name, want,
+                                        rule.asManyAsSlots ? " (one per slot)" : "", have));
+            }
+            // Local distances: the reference point and the slots under one parent.
+            if (type.measuresLocally && position) {
+                int32_t reference = -1;
+                for (const ReferenceFixup& f : position->fixups)
+                    if (!f.path.empty() && f.path[0].field->name == "DistanceOjb") reference = f.targetObject;
+                const int32_t parent = reference >= 0 ? p.objects[static_cast<size_t>(reference)].parent : -2;
+                for (int32_t slot : Targets(*position, "possiblePositions"))
+                    if (p.objects[static_cast<size_t>(slot)].parent != parent) {
+                        problem(
+                            true, oi, "DistanceOjb",
+                            fmt::format("{} measures local positions: the reference point and the slot '{}' "
+                                        "must have the same parent",
+                                        type.name, ObjectPath(p, slot)));
+                        break;
+                    }
+            }
+            // A group that counts members never activated as done.
+            if (!type.groupActiveField.empty())
+                for (int32_t member : Targets(pc, type.groupActiveField)) {
+                    bool starts = false;
+                    for (const auto& other : p.objects[static_cast<size_t>(member)].components)
+                        if (&other.instance->Type() == &type)
+                            starts = BoolField(*other.instance, "IstoPlayAtStart", false) ||
+                                     BoolField(*other.instance, "canDrag", false) ||
+                                     BoolField(*other.instance, type.groupStartField.c_str(), false);
+                    if (!starts)
+                        problem(
+                            true, member, type.groupStartField,
+                            fmt::format("{} takes a member that is not active yet as done: every member of "
+                                        "'{}' must be activated at start ({}, IstoPlayAtStart or canDrag)",
+                                        type.name, type.groupActiveField, type.groupStartField));
+                }
+            // A clip that loops fires its events on every pass.
+            if (const auto* animator = dynamic_cast<const Engine::Animator*>(pc.instance.get()))
+                if (const Engine::AnimatorController* controller = animator->controller)
+                    for (size_t st = 0; st < controller->States().size(); ++st) {
+                        if (!controller->States()[st].loop) continue;
+                        for (const Engine::AnimationEvent& e :
+                             controller->ClipOf(static_cast<int>(st)).events)
+                            for (const auto& receiver : obj.components)
+                                if (ReportsWhenCalled(receiver, e.method))
+                                    problem(true, oi, "controller",
+                                            fmt::format(
+                                                "state '{}' of {} loops, and its event '{}' reports a "
+                                                "part on every pass: the clip must not loop",
+                                                controller->States()[st].name, controller->Path(), e.method));
+                    }
+        }
+    }
+
+    // Task handlers: a report bound back to a handler it came from never ends; a handler with bindings
+    // that several scripts report through runs them on each of their reports.
+    const Engine::TypeInfo& handlerType = Game::TaskHendler::StaticType();
+    std::map<std::pair<int32_t, int32_t>, std::vector<std::pair<int32_t, int32_t>>> next;
+    std::map<std::pair<int32_t, int32_t>, int> users;
+    for (size_t o = 0; o < p.objects.size(); ++o)
+        for (size_t c = 0; c < p.objects[o].components.size(); ++c) {
+            const auto& pc = p.objects[o].components[c];
+            const std::pair<int32_t, int32_t> self{static_cast<int32_t>(o), static_cast<int32_t>(c)};
+            for (const ReferenceFixup& f : pc.fixups) {
+                if (&pc.instance->Type() == &handlerType)
+                    if (const Engine::PersistentCall* call = CallOf(pc, f);
+                        call && call->method == "CompleteTask") {
+                        const int32_t to = ComponentFor(p, f, "CompleteTask");
+                        if (to >= 0) next[self].push_back({f.targetObject, to});
+                    }
+                if (f.eventCall < 0 && f.path.size() == 1 && f.path[0].field->name == "taskHendler") {
+                    int32_t to = f.targetComponent;
+                    if (to < 0)
+                        for (size_t i = 0;
+                             i < p.objects[static_cast<size_t>(f.targetObject)].components.size(); ++i)
+                            if (&p.objects[static_cast<size_t>(f.targetObject)]
+                                     .components[i]
+                                     .instance->Type() == &handlerType) {
+                                to = static_cast<int32_t>(i);
+                                break;
+                            }
+                    ++users[{f.targetObject, to}];
+                }
+            }
+        }
+    for (const auto& [start, edges] : next) {
+        std::vector<std::pair<int32_t, int32_t>> todo = edges;
+        std::set<std::pair<int32_t, int32_t>> seen;
+        bool cycle = false;
+        while (!todo.empty() && !cycle) {
+            const auto at = todo.back();
+            todo.pop_back();
+            cycle = at == start;
+            if (!seen.insert(at).second) continue;
+            if (auto it = next.find(at); it != next.end())
+                todo.insert(todo.end(), it->second.begin(), it->second.end());
+        }
+        if (cycle)
+            problem(true, start.first, "OnComplete",
+                    "this TaskHendler's OnComplete leads back to its own CompleteTask: one report would "
+                    "never end");
+    }
+    for (const auto& [handler, count] : users) {
+        if (count < 2 || handler.second < 0) continue;
+        const auto& pc =
+            p.objects[static_cast<size_t>(handler.first)].components[static_cast<size_t>(handler.second)];
+        const auto& list = static_cast<const Game::TaskHendler&>(*pc.instance).OnComplete;
+        if (!list.persistent.empty())
+            problem(false, handler.first, "OnComplete",
+                    fmt::format(
+                        "{} scripts report through this TaskHendler: its OnComplete runs on each of their "
+                        "reports (give each binding its own handler)",
+                        count));
     }
 }
 
@@ -379,6 +604,8 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
                     fmt::format("step '{}' needs {} parts, but its scripts and entry points report {}",
                                 p.objects[static_cast<size_t>(group)].name, steps[s].partsCount, reported));
     }
+
+    CheckScriptWiring(p, problem);
 
     // Animation events must name a method of a component of the animator's object.
     for (size_t o = 0; o < p.objects.size(); ++o)

@@ -248,6 +248,12 @@ void Animator::Bind() {
     }
 }
 
+void Animator::Restart() {
+    SetEnabled(false);
+    if (Prepared()) Enter(prepared_->DefaultState(), 0);
+    SetEnabled(true);
+}
+
 void Animator::Rebind() {
     if (Prepared() && HasOwner()) Bind();
 }

@@ -210,3 +210,108 @@ TEST(LevelChecker, ASpriteWithoutAPictureIsAWarningThatNamesWhereItIsUsed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The component of the given type on the object with this id in a shipped template.
+nlohmann::json& ComponentById(nlohmann::json& o, const std::string& id, const std::string& type) {
+    if (o.value("id", "") == id && o.contains("components"))
+        for (auto& c : o["components"])
+            if (c["$type"] == type) return c;
+    if (!o.contains("children")) throw std::runtime_error("no " + type + " on #" + id);
+    for (auto& child : o["children"])
+        try {
+            return ComponentById(child, id, type);
+        } catch (const std::runtime_error&) {
+        }
+    throw std::runtime_error("no " + type + " on #" + id);
+}
+
+TEST(LevelChecker, StepScriptWiringMistakesAreNamedByFileObjectAndField) {
+    struct Case {
+        const char* what;
+        int templateNumber;
+        std::function<void(nlohmann::json&)> breakIt;
+        std::string wantObject, wantField, wantText;
+        bool error = true;
+        // Extra files of the overlay: path, contents.
+        std::vector<std::pair<std::string, std::string>> files = {};
+    };
+    const auto root = [](nlohmann::json& l) -> nlohmann::json& { return l["objects"][0]; };
+    const Case cases[] = {
+        {"a Hides entry that is no step script", 6,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "cookie1", "CookiesForChocalate")["Hides"][0] = "#fridge";
+         },
+         "Cookies/Play/ChocolateCookies/Cookie1", "Hides[0]", "no step script"},
+        {"others switched off and never on again", 6,
+         [&](nlohmann::json& l) {
+             auto& calls = ComponentById(root(l), "dipped1", "AnimationControler")["OnComplet"];
+             calls.erase(1);  // the cookie's ActivateAll
+         },
+         "Cookies/Play/ChocolateCookies/Cookie1", "Hides", "nothing switches them on again"},
+        {"an array shorter than the slots it is indexed by", 6,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "spoon", "AddCreamShape")["PlacementPositions"].erase(5);
+         },
+         "Cookies/Play/FillTheMoulds/Spoon", "PlacementPositions",
+         "reads 6 entries of it (one per slot), but it has 5"},
+        {"an array shorter than the script reads", 6,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "spoon", "AddCreamShape")["CreamOnBowlPositions"].erase(0);
+         },
+         "Cookies/Play/FillTheMoulds/Spoon", "CreamOnBowlPositions", "but it has 5"},
+        {"local distances from a point under another parent", 7,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "beanSpoon", "PositionHandler")["DistanceOjb"] = "#beansOnSpoon";
+         },
+         "Coffee/Play/RoastTheBeans/BeanSpoon", "DistanceOjb", "must have the same parent"},
+        {"a group member not active at start", 7,
+         [&](nlohmann::json& l) { ComponentById(root(l), "cherry3", "GetCoffe")["istoshowEvent"] = false; },
+         "Coffee/Play/PickTheCherries/Cherry3", "istoshowEvent", "must be activated at start"},
+        {"a report bound back to its own handler", 6,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "fridge", "TaskHendler")["OnComplete"] = nlohmann::json::parse(
+                 R"([{"target": "#fridge", "method": "CompleteTask", "component": "TaskHendler"}])");
+         },
+         "Cookies/Play/OpenTheFridge/Fridge", "OnComplete", "would never end"},
+        {"a handler with bindings that several scripts report through", 7,
+         [&](nlohmann::json& l) { ComponentById(root(l), "lid", "RemoveCap")["taskHendler"] = "#lidInHand"; },
+         "Coffee/Play/GrindTheBeans/LidInHand", "OnComplete", "2 scripts report through this TaskHendler",
+         false},
+        {"a looping clip whose event reports",
+         3,
+         [](nlohmann::json&) {},
+         "Cake/Play/ColourTheCream/ColourMix",
+         "controller",
+         "must not loop",
+         true,
+         {{"Animations/Cake/Colouring.json",
+           R"({"states": [{"name": "Colour", "clip": "Colour", "loop": true}], "clips": {"Colour": {"duration": 1,
+               "events": [{"time": 1, "method": "CompleteTask"}]}}})"}}},
+    };
+    for (const Case& c : cases) {
+        const std::string file = "Levels/Level" + std::to_string(c.templateNumber) + ".json";
+        std::ifstream in(Testing::TestGame::SourceDir() / "assets" / file);
+        nlohmann::json level = nlohmann::json::parse(in);
+        c.breakIt(level);
+        Testing::TempDirectory overlay;
+        std::filesystem::create_directories(overlay.Path() / "Levels");
+        std::ofstream(overlay.Path() / file) << level.dump(2);
+        for (const auto& [path, text] : c.files) {
+            std::filesystem::create_directories((overlay.Path() / path).parent_path());
+            std::ofstream(overlay.Path() / path) << text;
+        }
+        bool found = false;
+        std::string seen;
+        for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::SourceDir() / "assets"})) {
+            if (p.error == c.error && p.file == file && p.object == c.wantObject && p.field == c.wantField &&
+                p.message.find(c.wantText) != std::string::npos)
+                found = true;
+            if (p.file == file) seen += p.ToString() + "\n";
+        }
+        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+    }
+}
+
+}  // namespace

@@ -231,6 +231,80 @@ const std::vector<SoundRecipe> kSoundRecipes = {
     {.name = "Flip", .lengthMs = 400, .tones = {
         {.wave = Noise, .shape = Swell, .ms = 180, .hz = 0, .level = 800, .lowPassHz = 5000, .highPassHz = 1200},
         {.wave = Sine, .shape = Fall, .atMs = 200, .ms = 180, .hz = 300, .toHz = 140, .level = 800}}},
+
+    // The cake, the cookies and the coffee. The steps' continuous sounds are short: the loop channel
+    // repeats them.
+    // Night outside: crickets over a soft pad.
+    {.name = "NightCrickets", .lengthMs = 2000, .peak = 420, .tones = {
+        {.wave = Sine, .ms = 1000, .level = 300, .attackMs = 300, .releaseMs = 300, .notes = "A3 F3"},
+        {.wave = Sine, .ms = 1000, .level = 220, .attackMs = 300, .releaseMs = 300, .notes = "E4 C4"},
+        {.wave = Sine, .shape = Fall, .atMs = 100, .ms = 28, .hz = 4400, .level = 300, .everyMs = 45, .count = 6},
+        {.wave = Sine, .shape = Fall, .atMs = 1100, .ms = 28, .hz = 4200, .level = 250, .everyMs = 45,
+         .count = 5}}},
+    {.name = "LampClick", .lengthMs = 150, .tones = {
+        {.wave = Square, .shape = Fall, .ms = 20, .hz = 1800, .level = 700, .attackMs = 1, .lowPassHz = 4000},
+        {.wave = Noise, .shape = Fall, .ms = 15, .hz = 0, .level = 600, .attackMs = 1, .highPassHz = 2000}}},
+    // Glass on the counter.
+    {.name = "BottleClink", .lengthMs = 450, .tones = {
+        {.wave = Sine, .shape = Fall, .ms = 420, .hz = 2637, .level = 800, .attackMs = 1},
+        {.wave = Sine, .shape = Fall, .ms = 300, .hz = 3951, .level = 400, .attackMs = 1},
+        {.wave = Noise, .shape = Fall, .ms = 12, .hz = 0, .level = 500, .attackMs = 1, .highPassHz = 3000}}},
+    // The stand mixer's motor, with the beater slapping the dough.
+    {.name = "MixerWhirr", .lengthMs = 800, .peak = 550, .tones = {
+        {.wave = Saw, .ms = 800, .hz = 140, .level = 700, .attackMs = 30, .releaseMs = 30, .lowPassHz = 900,
+         .tremoloHz = 10, .tremoloDepth = 250},
+        {.wave = Noise, .ms = 800, .hz = 0, .level = 300, .attackMs = 30, .releaseMs = 30, .lowPassHz = 1800,
+         .highPassHz = 400},
+        {.wave = Sine, .shape = Fall, .ms = 60, .hz = 180, .toHz = 110, .level = 350, .everyMs = 200,
+         .count = 4}}},
+    // A mould lifted off: a soft suction pop.
+    {.name = "MouldPop", .lengthMs = 300, .tones = {
+        {.wave = Sine, .shape = Fall, .ms = 110, .hz = 320, .toHz = 900, .level = 900, .attackMs = 2},
+        {.wave = Noise, .shape = Fall, .ms = 40, .hz = 0, .level = 400, .attackMs = 1, .lowPassHz = 2500}}},
+    // A cookie set into warm chocolate.
+    {.name = "ChocolateDip", .lengthMs = 400, .tones = {
+        {.wave = Sine, .shape = Fall, .ms = 200, .hz = 260, .toHz = 110, .level = 900, .attackMs = 6,
+         .lowPassHz = 700},
+        {.wave = Sine, .shape = Fall, .atMs = 130, .ms = 150, .hz = 200, .toHz = 320, .level = 350,
+         .lowPassHz = 900}}},
+    // A cherry snapped off its twig.
+    {.name = "CherryPick", .lengthMs = 300, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 30, .hz = 0, .level = 800, .attackMs = 1, .highPassHz = 2500},
+        {.wave = Sine, .shape = Fall, .atMs = 20, .ms = 140, .hz = 700, .toHz = 400, .level = 600}}},
+    // Beans or grounds running out of a bowl: a dry rattle.
+    {.name = "BeansPour", .lengthMs = 1000, .peak = 500, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 25, .hz = 0, .level = 700, .attackMs = 1, .everyMs = 37,
+         .count = 26, .lowPassHz = 7000, .highPassHz = 1800},
+        {.wave = Noise, .ms = 1000, .hz = 0, .level = 350, .attackMs = 60, .releaseMs = 60, .lowPassHz = 2500,
+         .highPassHz = 600}}},
+    // A sunny morning: birdsong over a light breeze.
+    {.name = "SunnyBirds", .lengthMs = 1600, .peak = 450, .tones = {
+        {.wave = Noise, .ms = 1600, .hz = 0, .level = 250, .attackMs = 300, .releaseMs = 300, .lowPassHz = 700,
+         .tremoloHz = 1, .tremoloDepth = 500},
+        {.wave = Sine, .shape = Fall, .atMs = 100, .ms = 90, .hz = 2600, .toHz = 3600, .level = 600,
+         .everyMs = 130, .count = 3},
+        {.wave = Sine, .shape = Fall, .atMs = 900, .ms = 160, .hz = 3800, .toHz = 2900, .level = 500,
+         .everyMs = 220, .count = 2}}},
+    // The hand mill's ratchet and its grinding.
+    {.name = "HandMill", .lengthMs = 1000, .peak = 550, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 18, .hz = 0, .level = 800, .attackMs = 1, .everyMs = 62,
+         .count = 16, .highPassHz = 1200},
+        {.wave = Noise, .ms = 1000, .hz = 300, .level = 500, .attackMs = 50, .releaseMs = 50, .lowPassHz = 600,
+         .tremoloHz = 4, .tremoloDepth = 400}}},
+    // A gas flame's soft roar.
+    {.name = "StoveFlame", .lengthMs = 1000, .peak = 450, .tones = {
+        {.wave = Noise, .ms = 1000, .hz = 0, .level = 800, .attackMs = 60, .releaseMs = 60, .lowPassHz = 900,
+         .highPassHz = 120, .tremoloHz = 3, .tremoloDepth = 200}}},
+    // A wooden spoon laid in a pan.
+    {.name = "SpoonClink", .lengthMs = 300, .tones = {
+        {.wave = Triangle, .shape = Fall, .ms = 160, .hz = 900, .level = 700, .attackMs = 1},
+        {.wave = Sine, .shape = Fall, .ms = 260, .hz = 1900, .level = 350, .attackMs = 1}}},
+    // The grinder's blades.
+    {.name = "BlenderBuzz", .lengthMs = 800, .peak = 550, .tones = {
+        {.wave = Saw, .ms = 800, .hz = 230, .level = 700, .attackMs = 30, .releaseMs = 30, .lowPassHz = 2200},
+        {.wave = Square, .ms = 800, .hz = 460, .level = 250, .attackMs = 30, .releaseMs = 30,
+         .lowPassHz = 1500, .tremoloHz = 20, .tremoloDepth = 300},
+        {.wave = Noise, .ms = 800, .hz = 0, .level = 350, .attackMs = 30, .releaseMs = 30, .highPassHz = 1500}}},
 };
 // clang-format on
 

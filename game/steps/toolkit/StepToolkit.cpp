@@ -5,11 +5,17 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/analytics/CustomAnalyticalmanager.h"
+#include "engine/runtime/StoredSettings.h"
+#include "game/core/GameConstants.h"
+#include "game/core/ServiceLocator.h"
 #include "game/core/TaskHendler.h"
 #include "game/interaction/BaseInputHandler.h"
 #include "game/interaction/IPositionHandler.h"
 #include "game/interaction/InputsHandler.h"
 #include "game/services/IAudioService.h"
+#include "game/services/IGameServices.h"
+#include "game/services/IGameUi.h"
+#include "game/services/IVfx.h"
 #include "game/services/IVibrationService.h"
 
 namespace Game::Steps {
@@ -144,6 +150,27 @@ bool FinishSurface(BaseInputHandler& script, bool surfaceDone, float slideOutX, 
     DisableSelf(script);
     script.StartSequence(SlideOutThenReport(script, slideOutX, slideTime));
     return true;
+}
+
+Engine::Sequence MoveOnto(BaseInputHandler& script, Engine::Vector3 target, float moveTime, float wait) {
+    Tween::Move(script.GetTransform(), target, moveTime);
+    co_await Wait(wait);
+}
+
+void Restart(Engine::Animator& animator) {
+    animator.Restart();
+}
+
+void ShowTaskTime(float seconds) {
+    ServiceLocator::Services().UI().ShowIngameTaskTime(seconds);
+}
+
+void PlayStars() {
+    ServiceLocator::Services().Vfx().PlayStarParticles();
+}
+
+bool SoundOn() {
+    return Engine::StoredSettings::GetInt(GameConstants::soundStatus) == 0;
 }
 
 }  // namespace Game::Steps

@@ -15,6 +15,10 @@
 //   Hop / ShowWithHop a hop in place (a jump to its own position), optionally showing the object first
 //   ReachedSlot      the reach rule: after the base drag, true once when the object is over its slot
 //   TaskEvent        the analytics task event with the script's EventName
+//   MoveOnto         a world move onto a target and the wait after it (a release step's first move)
+//   Restart          an animator played again from the start of its first state
+//   ShowTaskTime / PlayStars   the in-game task dial and the star burst
+//   SoundOn          whether sound effects are switched on (the stored sound switch)
 //   SurfaceToolOn / SurfaceToolOff / FinishSurface   a tool rubbed over a surface: its effects while it
 //                    is held, and after a release the finish once the surface is done
 
@@ -123,6 +127,16 @@ bool ReachedSlot(BaseInputHandler& script);
 
 // The analytics task event with the script's EventName.
 void TaskEvent(const BaseInputHandler& script);
+// A world move of the script's object onto `target` over `moveTime`, then a wait of `wait`.
+Engine::Sequence MoveOnto(BaseInputHandler& script, Engine::Vector3 target, float moveTime = 0.5f,
+                          float wait = 0.5f);
+
+// Disables the animator, enters its first state from the beginning and enables it again.
+void Restart(Engine::Animator& animator);
+
+void ShowTaskTime(float seconds);
+void PlayStars();
+bool SoundOn();
 
 template <typename T, typename Done>
 bool AllDone(const std::vector<Engine::Ref<T>>& group, Done&& done) {

@@ -305,6 +305,29 @@ TEST(AnimatorTest, EventsFireOncePerCrossingInTimeOrder) {
     }
 }
 
+TEST(AnimatorTest, RestartPlaysTheFirstStateFromItsBeginningEvenWhenPaused) {
+    AnimGame g("AnimTestEvents", "Clock");
+    ASSERT_TRUE(g.animator);
+    g.game.SetFrameSeconds(0.01);
+    g.Play("Once");
+    g.game.Frames(40);
+    ASSERT_EQ(AnimTestCalls(), (std::vector<std::string>{"11:count 7", "21:done", "21:echo done"}))
+        << "played to its end";
+    g.animator->SetEnabled(false);
+    g.game.Frames(5);
+
+    animTestPlayFrame = Time::FrameCount();
+    AnimTestCalls().clear();
+    g.animator->Restart();
+    EXPECT_TRUE(g.animator->IsEnabled()) << "a paused animator runs again";
+    EXPECT_EQ(g.animator->CurrentStateName(), "Ticking") << "the default state";
+    EXPECT_FLOAT_EQ(g.animator->CurrentStateNormalizedTime(), 0) << "from its beginning";
+    g.game.Frames(6);
+    EXPECT_EQ(AnimTestCalls(), (std::vector<std::string>{"1:start", "1:echo start", "6:half", "6:echo half"}))
+        << "its events from the start fire again";
+    EXPECT_NEAR(g.animator->CurrentStateNormalizedTime(), 0.5f, kAnimTolerance);
+}
+
 TEST(AnimatorTest, AMethodNoComponentHasIsLoggedOnceAndPlaybackGoesOn) {
     AnimGame g("AnimTestEvents", "Clock");
     ASSERT_TRUE(g.animator);
