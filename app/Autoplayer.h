@@ -65,6 +65,7 @@ private:
     Engine::Vector2 Screen(Engine::Vector3 world) const;
     Engine::Vector3 SlotTarget(Engine::Component& script) const;
     bool Done(const Engine::Component& script) const;
+    static bool Acted(const Engine::Component& script);
     void HoldUntilDone(Engine::Component& script, double maxSeconds, auto&& move);
 
     Platform::HeadlessFrontEnd& game_;
