@@ -57,6 +57,10 @@ public:
     // step's target, a surface to rub), and a bool field that turns true when a hold or rub is done.
     std::string targetField;
     std::string doneField;
+    // The object's script reads its PositionHandler's first slot, whatever its gesture.
+    bool usesSlot = false;
+    // The script makes its object draggable by itself when it starts.
+    bool activatesItself = false;
 
     bool IsA(const TypeInfo& other) const;
     bool IsAbstract() const { return category == TypeCategory::Component && create == nullptr; }

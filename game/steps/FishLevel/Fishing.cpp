@@ -20,7 +20,8 @@ void Fishing::Describe(Engine::TypeBuilder<Fishing>& t) {
         .Field("currentAngle", &Fishing::currentAngle, "progress")
         .Field("AnimObj", &Fishing::AnimObj)
         .Method("Completed", &Fishing::Completed)
-        .Plays(Engine::Gesture::Swing, 1);
+        .Plays(Engine::Gesture::Swing, 1)
+        .UsesSlot();
 }
 
 void Fishing::OnPress() {

@@ -16,6 +16,8 @@ void PlacePotatoo::Describe(Engine::TypeBuilder<PlacePotatoo>& t) {
     t.Field("placePotatoo", &PlacePotatoo::placePotatoo)
         .Method("Check", &PlacePotatoo::Check)
         .Plays(Engine::Gesture::Release, 1)
+        .UsesSlot()
+        .ActivatesItself()
         .ReportsPerGroup("placePotatoo");
 }
 

@@ -9,7 +9,7 @@ namespace Game {
 
 ENGINE_REGISTER(PlacePotattoOnCard)
 void PlacePotattoOnCard::Describe(Engine::TypeBuilder<PlacePotattoOnCard>& t) {
-    t.Plays(Engine::Gesture::Tap, 1);
+    t.Plays(Engine::Gesture::Tap, 1).UsesSlot();
 }
 
 void PlacePotattoOnCard::OnPress() {

@@ -30,6 +30,7 @@ void PutPotattoInWater::Describe(Engine::TypeBuilder<PutPotattoInWater>& t) {
         .Method("ActivateAll", &PutPotattoInWater::ActivateAll)
         .Method("MoveBackBasket", &PutPotattoInWater::MoveBackBasket)
         .Plays(Engine::Gesture::Release, 1)
+        .UsesSlot()
         .ReportsPerGroup("putPotattos");
 }
 

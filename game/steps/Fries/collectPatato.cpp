@@ -17,7 +17,8 @@ void collectPatato::Describe(Engine::TypeBuilder<collectPatato>& t) {
         .Field("hitParticles", &collectPatato::hitParticles)
         .Field("isToPlayparticle", &collectPatato::isToPlayparticle)
         .Method("PlaySOund", &collectPatato::PlaySOund)
-        .Plays(Engine::Gesture::Tap, 1);
+        .Plays(Engine::Gesture::Tap, 1)
+        .UsesSlot();
 }
 
 void collectPatato::OnPress() {
