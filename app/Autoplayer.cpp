@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneObject.h"
@@ -320,6 +321,13 @@ bool Autoplayer::GoToNextLevel() {
     return Game::GameManager::Instance().Get() != manager;
 }
 
+AutoplayReport Autoplayer::PlayUntilStep(int level, int step, double maxSeconds) {
+    stopAtStep_ = std::max(step, 1);
+    AutoplayReport report = PlayLevel(level, maxSeconds);
+    stopAtStep_ = 0;
+    return report;
+}
+
 AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds) {
     AutoplayReport report;
     report.level = level;
@@ -353,6 +361,12 @@ AutoplayReport Autoplayer::PlayLevel(int level, double maxSeconds) {
             const int index = level - 1;
             if (index >= 0 && static_cast<size_t>(index) < manager->LevelName.size())
                 report.templateNumber = manager->LevelName[static_cast<size_t>(index)];
+        }
+        if (stopAtStep_ > 0) {
+            if (stopAtStep_ > report.steps)
+                return finish(false,
+                              fmt::format("the level has {} steps, not {}", report.steps, stopAtStep_));
+            if (lm->TaskCount + 1 >= stopAtStep_ && !lm->InTransition()) return finish(true, "");
         }
         if (lm->IsCompleted()) {
             // Won: wait for the win panel.

@@ -47,6 +47,10 @@ public:
     // Plays the level that the game is about to show (or the selection leads to) until its win panel,
     // for at most `maxSeconds` of game time.
     AutoplayReport PlayLevel(int level, double maxSeconds = 600);
+    // Plays the level only until its step `step` (1 = the first) has begun and its transition has
+    // ended; `completed` then says that the step was reached. A level with fewer steps is reported
+    // unfinished with the reason.
+    AutoplayReport PlayUntilStep(int level, int step, double maxSeconds = 600);
     // On the win panel: waits for its buttons to come in, then taps Next, which loads the next level
     // (with whatever advertisement it brings). False when there is no Next button to tap.
     bool GoToNextLevel();
@@ -69,5 +73,6 @@ private:
     void HoldUntilDone(Engine::Component& script, double maxSeconds, auto&& move);
 
     Platform::HeadlessFrontEnd& game_;
+    int stopAtStep_ = 0;  // 0: play to the win
     std::map<const Engine::Component*, int> attempts_;
 };

@@ -14,7 +14,8 @@ void CommonOptions::AddTo(CLI::App& app) {
     app.add_option("--data-dir", dataDir, "Directory for stored settings and other player files");
     app.add_option("--assets", assets, "Directory of designer data searched before the shipped assets");
     app.add_option("--profile", profile, "Simulation profile (JSON) describing the outside world");
-    app.add_option("--seconds", seconds, "Stop after this many simulated seconds");
+    app.add_option("--seconds", seconds,
+                   "Stop after this many seconds of frames (autoplay: the longest a level may take)");
     app.add_option("--log-file", logFile, "Also write every log line to this file");
 }
 

@@ -15,7 +15,9 @@ struct CommonOptions {
     std::string dataDir;  // --data-dir: stored settings and every file the game writes
     std::string assets;   // --assets: designer data laid over the shipped assets, searched first
     std::string profile;  // --profile: the simulation profile (the outside world)
-    double seconds = -1;  // --seconds: stop after this many simulated seconds (negative: no limit)
+    // --seconds: play stops after this many seconds of the front end's frames (wall-clock time in the
+    // window), whatever the game's clock does; autoplay's longest level, in game time (negative: none).
+    double seconds = -1;
     std::string logFile;  // --log-file: every log line also goes there
 
     // Adds the shared options to a command.

@@ -15,7 +15,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/Prototype.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/reflection/FieldInfo.h"
 #include "engine/reflection/TypeInfo.h"
+#include "engine/render/Sprite.h"
 #include "game/behaviours/ITemsOptions.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -243,6 +245,55 @@ void CheckWiring(const Prototype& p, const ProblemSink& problem) {
     }
 }
 
+// Calls `found` with each sprite a value holds (itself, in an array or in a record), and the field path.
+void ForEachSpriteIn(const Engine::ValueType& type, void* value, const std::string& path,
+                     const std::function<void(const Engine::Sprite&, const std::string&)>& found) {
+    switch (type.kind) {
+        case Engine::ValueKind::Asset:
+            if (type.assetKind == Engine::AssetKind::Sprite)
+                if (const auto* sprite = static_cast<const Engine::Sprite*>(type.getAsset(value)))
+                    found(*sprite, path);
+            break;
+        case Engine::ValueKind::Array:
+            for (size_t i = 0; i < type.size(value); ++i)
+                ForEachSpriteIn(*type.element, type.at(value, i), path + "[" + std::to_string(i) + "]",
+                                found);
+            break;
+        case Engine::ValueKind::Record:
+            for (const Engine::FieldInfo* field : type.record()->AllFields())
+                ForEachSpriteIn(*field->type, field->address(value), path + "." + field->name, found);
+            break;
+        default:
+            break;
+    }
+}
+
+// A warning for each sprite an object's components or animations use that has no picture: it still
+// draws, as a labelled placeholder, but the game must not ship one.
+void CheckPictures(const Prototype& p, const std::string& file, std::vector<LevelProblem>& out) {
+    std::set<std::pair<int32_t, std::string>> reported;
+    for (size_t o = 0; o < p.objects.size(); ++o) {
+        const auto oi = static_cast<int32_t>(o);
+        auto warn = [&](const Engine::Sprite& sprite, const std::string& field) {
+            if (!sprite.HasImage() && reported.insert({oi, sprite.Path()}).second)
+                out.push_back(
+                    {false, file, ObjectPath(p, oi), field,
+                     "the sprite '" + sprite.Path() + "' has no picture (it draws as a placeholder)"});
+        };
+        for (const auto& pc : p.objects[o].components) {
+            Engine::Component* c = pc.instance.get();
+            for (const Engine::FieldInfo* field : c->Type().AllFields())
+                ForEachSpriteIn(*field->type, field->address(c), field->name, warn);
+            if (const auto* animator = dynamic_cast<const Engine::Animator*>(c))
+                if (const Engine::AnimatorController* controller = animator->controller)
+                    for (const Engine::AnimationClip& clip : controller->Clips())
+                        for (const Engine::AnimationTrack& track : clip.tracks)
+                            for (const Engine::AnimationKey& key : track.keys)
+                                if (key.sprite) warn(*key.sprite, "controller");
+        }
+    }
+}
+
 }  // namespace
 
 std::string LevelProblem::ToString() const {
@@ -428,6 +479,7 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
                                     fmt::format(
                                         "clip '{}' of {} calls '{}', which no component of this object has",
                                         clip.name, controller->Path(), e.method));
+    CheckPictures(p, file, out);
     return out;
 }
 
@@ -467,6 +519,22 @@ std::vector<LevelProblem> LevelChecker::CheckAll() {
             checkFile(path);
         }
     }
+    // Every scene of the build, and the level cards the selection shows for each template it plays.
+    for (const std::string& name : assets_.BuildScenes())
+        if (const Engine::Prototype* built = assets_.LoadScene(name))
+            CheckPictures(*built, "Scenes/" + name + ".json", out);
+    if (scene)
+        for (const PrototypeObject& o : scene->objects)
+            for (const auto& pc : o.components)
+                if (auto* m = dynamic_cast<const Game::GameManager*>(pc.instance.get()))
+                    for (int number : std::set<int>(m->LevelName.begin(), m->LevelName.end()))
+                        for (const char* folder : {"LevelCards", "LockedLevelCard"}) {
+                            const std::string card = fmt::format("{}/Level{}", folder, number);
+                            const Engine::Sprite* sprite = assets_.LoadSprite(card);
+                            if (!sprite || !sprite->HasImage())
+                                out.push_back({false, card, "", "",
+                                               "the level card has no picture (it draws as a placeholder)"});
+                        }
     static const std::regex levelName("Levels/Level[0-9]+");
     for (const std::string& path : assets_.List("Levels", ".json"))
         if (std::regex_match(path, levelName)) checkFile(path);

@@ -4,7 +4,8 @@
 // step's objects into another step's group, drop objects without a slot, animation events naming
 // methods nobody has, playable objects that nothing makes draggable, a template root away from the
 // origin, and a level table that points at templates that do not exist (a warning while the template
-// is not shipped yet).
+// is not shipped yet), and (as warnings) sprites with no picture in the templates, the scenes of the
+// build and the level cards.
 
 #include <string>
 #include <vector>

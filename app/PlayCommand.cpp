@@ -29,8 +29,9 @@ int RunHeadless(const CommonOptions& options, const PlayOptions& play) {
     profile.ApplyTo(game.Device());
     if (!game.Start(play.scene)) return 1;
     const double seconds = options.seconds >= 0 ? options.seconds : kDefaultHeadlessSeconds;
-    game.Seconds(seconds);
-    Engine::Log::Info("headless: {} frames, {:.2f} s of game time, scene '{}'", Engine::Time::FrameCount(),
+    game.RealSeconds(seconds);
+    Engine::Log::Info("headless: {} frames ({:.2f} s), {:.2f} s of game time, scene '{}'",
+                      Engine::Time::FrameCount(), Engine::Time::UnscaledTime(),
                       Engine::Time::TimeSinceStart(), Engine::SceneManager::ActiveSceneName());
     game.GetRuntime().Quit();
     return 0;

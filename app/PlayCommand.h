@@ -1,8 +1,9 @@
 #pragma once
 // RunPlay: plays the game. By default in a desktop window (see platform/desktop/DesktopFrontEnd.h),
-// until the window closes or --seconds of game time have passed; without a display it says so and
-// fails. Headless it runs on a fixed time step without a window until --seconds of game time have
-// passed (ten when not given).
+// until the window closes or --seconds of wall-clock time have passed; without a display it says so
+// and fails. Headless it runs on a fixed time step without a window for --seconds of frames (ten when
+// not given): 60 frames a second, whether the game's clock runs or stands still behind a full-screen
+// advertisement.
 
 #include <string>
 

@@ -89,7 +89,14 @@ int RunScreenshot(const CommonOptions& common, const ScreenshotOptions& options)
             Engine::Log::Error("screenshot: level {}: {}", options.level, problem);
             return ScreenshotFailed;
         }
-        if (options.played) {
+        if (options.step > 0) {
+            const AutoplayReport report =
+                Autoplayer(game).PlayUntilStep(options.level >= 0 ? options.level : 1, options.step);
+            if (!report.completed) {
+                Engine::Log::Error("screenshot: step {} was not reached: {}", options.step, report.reason);
+                return ScreenshotFailed;
+            }
+        } else if (options.played) {
             const AutoplayReport report = Autoplayer(game).PlayLevel(options.level >= 0 ? options.level : 1);
             if (!report.completed)
                 Engine::Log::Warning("screenshot: the level was not won: {}", report.reason);

@@ -1,8 +1,8 @@
 #pragma once
 // RunScreenshot: "cooking-game screenshot", one picture of the game without a display.
 //
-//   cooking-game screenshot --out FILE.png [--scene NAME] [--after SECONDS] [--level N] [--played]
-//                           [--font FILE]
+//   cooking-game screenshot --out FILE.png [--scene NAME] [--after SECONDS] [--level N [--played |
+//                           --step K]] [--font FILE]
 //
 // It runs the game headless on the fixed time step for --after seconds of game time (0.5 when not
 // given), from --scene (else the first scene of the build), then draws one frame with SDL's software
@@ -12,7 +12,8 @@
 // --level N shows level N, loaded as the game's own navigation does (LoadGameLevel). --played first
 // autoplays the level (N, else the one the game shows) to its win, answering the prompts and
 // advertisements on the way as autoplay does, so the picture shows what follows a win (--after counts
-// from there).
+// from there). --step K autoplays the steps before step K of the level and stops once step K has come
+// in (--after counts from there), so every step's look can be seen without playing by hand.
 
 #include <string>
 
@@ -24,6 +25,7 @@ struct ScreenshotOptions {
     double after = 0.5;
     int level = -1;  // negative: none asked
     bool played = false;
+    int step = 0;  // 0: none asked
     std::string font;
 };
 

@@ -45,7 +45,11 @@ int main(int argc, char** argv) {
     screenshot->add_option("--after", shot.after,
                            "Seconds of game time to run before the picture (default 0.5)");
     screenshot->add_option("--level", shot.level, "The level to show (1 to 25)");
-    screenshot->add_flag("--played", shot.played, "Autoplay the level to its win before the picture");
+    CLI::Option* played =
+        screenshot->add_flag("--played", shot.played, "Autoplay the level to its win before the picture");
+    screenshot->add_option("--step", shot.step, "Autoplay the level up to this step (1 = the first) first")
+        ->check(CLI::PositiveNumber)
+        ->excludes(played);
     screenshot->add_option("--font", shot.font, "TrueType font for text (default: DejaVu Sans)");
     CommonOptions screenshotCommon;
     screenshotCommon.AddTo(*screenshot);

@@ -42,7 +42,18 @@ uint32_t LittleEndian32(const unsigned char* p) {
     return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
 }
 
-// Width and height from a PNG's header.
+// The first `count` bytes of a file (fewer when it is shorter).
+std::optional<std::string> ReadHead(const fs::path& p, size_t count) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes(count, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
+// Width and height from a PNG's header (its first 24 bytes).
+constexpr size_t kPngHeaderBytes = 24;
 bool PngSize(const std::string& bytes, float& w, float& h) {
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (bytes.size() < 24 || std::memcmp(bytes.data(), sig, 8) != 0) return false;
@@ -119,30 +130,6 @@ Color ColorFromName(std::string_view name) {
     return {r + m, g + m, b + m, 1};
 }
 
-// A description in the folder's catalog ("<folder>/<catalogName>", keyed by asset name) or beside
-// the asset ("<path><suffix>").
-const json* FindDescription(AssetDatabase& db, std::string_view path, const char* suffix,
-                            const char* catalogName, json& storage, std::string& file) {
-    const std::string p(path);
-    if (auto text = db.ReadText(p + suffix)) {
-        file = p + suffix;
-        storage = json::parse(*text);
-        return &storage;
-    }
-    const size_t slash = p.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "" : p.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
-    if (auto text = db.ReadText(folder + catalogName)) {
-        json catalog = json::parse(*text);
-        if (auto it = catalog.find(name); it != catalog.end()) {
-            file = folder + catalogName;
-            storage = *it;
-            return &storage;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 RecordAsset::RecordAsset(std::string path, const TypeInfo& type)
@@ -201,6 +188,45 @@ const Asset* AssetDatabase::Store(AssetKind kind, std::string_view path, std::un
     return slot.get();
 }
 
+const nlohmann::json* AssetDatabase::Catalog(const std::string& file) {
+    auto it = catalogs_.find(file);
+    if (it == catalogs_.end()) {
+        CatalogEntry entry;
+        if (auto text = ReadText(file)) {
+            try {
+                entry.data = std::make_unique<json>(json::parse(*text));
+            } catch (const json::parse_error& e) {
+                entry.problem = file + ": not valid JSON (" + e.what() + ")";
+            }
+        }
+        it = catalogs_.emplace(file, std::move(entry)).first;
+    }
+    if (!it->second.problem.empty()) throw DataError(it->second.problem);
+    return it->second.data.get();
+}
+
+const nlohmann::json* AssetDatabase::FindDescription(std::string_view path, const char* suffix,
+                                                     const char* catalogName, nlohmann::json& storage,
+                                                     std::string& file) {
+    const std::string p(path);
+    if (auto text = ReadText(p + suffix)) {
+        file = p + suffix;
+        storage = json::parse(*text);
+        return &storage;
+    }
+    const size_t slash = p.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : p.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+    const std::string catalogFile = folder + catalogName;
+    if (const json* catalog = Catalog(catalogFile); catalog && catalog->is_object()) {
+        if (auto it = catalog->find(name); it != catalog->end()) {
+            file = catalogFile;
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
 std::unique_ptr<Asset> AssetDatabase::LoadPrototype(std::string_view path, const std::string& file,
                                                     bool singleRoot) {
     auto text = ReadText(file);
@@ -252,7 +278,7 @@ std::unique_ptr<Asset> AssetDatabase::MakeSprite(std::string_view path) {
     const std::string p(path);
     bool known = false;
     if (auto file = Resolve(p + ".png")) {
-        if (auto bytes = ReadFile(*file)) {
+        if (auto bytes = ReadHead(*file, kPngHeaderBytes)) {
             float w = 0, h = 0;
             if (PngSize(*bytes, w, h)) {
                 sprite->pixelSize = {w, h};
@@ -263,7 +289,7 @@ std::unique_ptr<Asset> AssetDatabase::MakeSprite(std::string_view path) {
     }
     json storage;
     std::string descFile;
-    if (const json* d = FindDescription(*this, path, ".sprite.json", "sprites.json", storage, descFile)) {
+    if (const json* d = FindDescription(path, ".sprite.json", "sprites.json", storage, descFile)) {
         known = true;
         JsonReader::Context c;
         c.where = descFile + ": sprite '" + sprite->Name() + "'";
@@ -313,7 +339,7 @@ std::unique_ptr<Asset> AssetDatabase::MakeAudioClip(std::string_view path) {
     }
     json storage;
     std::string descFile;
-    if (const json* d = FindDescription(*this, path, ".clip.json", "clips.json", storage, descFile)) {
+    if (const json* d = FindDescription(path, ".clip.json", "clips.json", storage, descFile)) {
         known = true;
         JsonReader::Context c;
         c.where = descFile + ": clip '" + clip->Name() + "'";
@@ -434,6 +460,7 @@ std::vector<std::string> AssetDatabase::List(std::string_view folder, std::strin
 
 void AssetDatabase::Clear() {
     cache_.clear();
+    catalogs_.clear();
     buildScenes_.clear();
     buildScenesRead_ = false;
 }

@@ -4,6 +4,10 @@
 // extension: "Levels/Level12" is Levels/Level12.json, "Sprites/Apple" is Sprites/Apple.png and/or its
 // description, "Sounds/Click" is Sounds/Click.wav or .ogg and/or its description. A missing asset is
 // null; a broken one is reported once (file, object, field) and is null as well.
+//
+// A description lives beside its asset ("Sprites/Apple.sprite.json") or in its folder's catalog
+// ("Sprites/sprites.json", "Sounds/clips.json", keyed by asset name). Each catalog is read and parsed
+// once per database, at the first asset that looks in it, and kept until Clear or the database goes.
 
 #include <filesystem>
 #include <map>
@@ -12,6 +16,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/Asset.h"
 #include "engine/reflection/TypeInfo.h"
@@ -74,12 +80,23 @@ private:
     const Asset* Cached(AssetKind kind, std::string_view path, bool& found) const;
     const Asset* Store(AssetKind kind, std::string_view path, std::unique_ptr<Asset> asset);
     std::unique_ptr<Asset> LoadPrototype(std::string_view path, const std::string& file, bool singleRoot);
+    // The parsed catalog file, null when no root has it; throws DataError when it is not valid JSON.
+    const nlohmann::json* Catalog(const std::string& file);
+    // The description of the asset at `path`: its own file (parsed into storage) or its entry in the
+    // folder's catalog. Null when there is none; `file` names where it came from.
+    const nlohmann::json* FindDescription(std::string_view path, const char* suffix, const char* catalogName,
+                                          nlohmann::json& storage, std::string& file);
     std::unique_ptr<Asset> MakeSprite(std::string_view path);
     std::unique_ptr<Asset> MakeAudioClip(std::string_view path);
     void Report(const std::string& message);
 
     std::vector<std::filesystem::path> roots_;
     std::map<std::pair<AssetKind, std::string>, std::unique_ptr<Asset>, std::less<>> cache_;
+    struct CatalogEntry {
+        std::unique_ptr<nlohmann::json> data;
+        std::string problem;
+    };
+    std::map<std::string, CatalogEntry, std::less<>> catalogs_;
     std::vector<std::string> loading_;
     std::vector<std::string> buildScenes_;
     bool buildScenesRead_ = false;

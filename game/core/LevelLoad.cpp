@@ -21,6 +21,7 @@
 #include "game/services/IGameTimer.h"
 #include "game/services/IGameUi.h"
 #include "game/services/ILevelProgressionService.h"
+#include "monetization/Utilities/MobileToast.h"
 
 namespace Game {
 
@@ -37,6 +38,8 @@ LevelLoad::LevelLoad(ILevelProgressionService& gameEconomy, IAdService& ads, IAu
 void LevelLoad::ShowLevelSelection() {
     ServiceLocator::Services().GameTimer().StopTimer();
     if (Engine::SceneObject* panel = _ui.LevelSelectionPanelobj()) panel->SetActive(true);
+    // The player asked for a level (a card, Next, Retry) and must learn why none opens.
+    Monetization::Runtime::Utilities::MobileToast::Show(LevelUnavailableToast, false);
 }
 
 bool LevelLoad::LoadTemplate(int n) {
@@ -102,6 +105,9 @@ void LevelLoad::SkipLevel() {
     _audio.PlayCommonSound(SoundType::Button, 1);
     Engine::StoredSettings::SetInt(GameConstants::IsRetry, 0);
     LevelIncrease();
+    // The skip was paid for with an advertisement: store the advanced counters now, as a win does,
+    // so that leaving the game right after it keeps the level.
+    Engine::StoredSettings::Save();
     _isSkipBtnPress = true;
     LoadingSplash::isFromSplash = false;
     ReloadPlayScene();

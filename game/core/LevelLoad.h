@@ -36,10 +36,15 @@ public:
 
     Engine::SceneObject* CurrentLevel() const { return _currentLevel.Get(); }
 
+    // The short toast a player sees when the level asked for (a card, Next, Retry) cannot be loaded:
+    // it lies outside the level table or its template is missing. The level selection shows instead.
+    static constexpr const char* LevelUnavailableToast = "This level is not available yet";
+
 private:
     // Puts the template of level n into the scene; a level outside the table or a missing template
     // shows the level selection instead.
     bool LoadTemplate(int n);
+    // The fallback of a level that cannot load: the level selection, with a toast saying why.
     void ShowLevelSelection();
 
     ILevelProgressionService& _gameEconomy;

@@ -11,14 +11,17 @@ std::string StoredStarsSystem::KeyOf(int level) {
 }
 
 void StoredStarsSystem::SaveStars(int level) {
-    Engine::StoredSettings::SetInt(KeyOf(level), currentStars_);
+    // The stored stars are the player's best result for the level: a replay won with fewer stars
+    // keeps the earlier record.
+    const std::string key = KeyOf(level);
+    if (currentStars_ > Engine::StoredSettings::GetInt(key))
+        Engine::StoredSettings::SetInt(key, currentStars_);
     Engine::StoredSettings::Save();
 }
 
-void StoredStarsSystem::ResetStars(int level) {
+void StoredStarsSystem::ResetStars(int) {
+    // The current play earns nothing; the level's record (0 for a level never won) stays.
     currentStars_ = 0;
-    Engine::StoredSettings::SetInt(KeyOf(level), 0);
-    Engine::StoredSettings::Save();
 }
 
 }  // namespace Game

@@ -1,6 +1,8 @@
 #pragma once
 // StoredStarsSystem: the stars the current play earns (3 unless extra time was bought) and the stars
-// stored per level under "Level_{0}_Stars". Every write is flushed at once.
+// stored per level under "Level_{0}_Stars": the best result of a win, which never goes down. SaveStars
+// (the win) raises the stored value to the current stars when they are more and flushes at once;
+// ResetStars (a failed play) zeroes the current stars only.
 
 #include <string>
 

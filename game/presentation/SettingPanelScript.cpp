@@ -65,6 +65,7 @@ void SettingPanelScript::toogleSound() {
     // The sound manager keeps its own switch for every channel, common sounds included.
     if (ServiceLocator::HasServices()) ServiceLocator::Services().Audio().SetSoundEnabled(on);
     Show(soundImage.Get(), soundOnOff, on);
+    StoredSettings::Save();
 }
 
 void SettingPanelScript::toogleMusic() {
@@ -82,12 +83,14 @@ void SettingPanelScript::toogleMusic() {
         }
     }
     Show(musicImage.Get(), musicOnOff, on);
+    StoredSettings::Save();
 }
 
 void SettingPanelScript::toogleVibration() {
     const bool on = !SwitchOn(GameConstants::vibrationStatus);
     StoredSettings::SetInt(GameConstants::vibrationStatus, on ? 0 : 1);
     Show(vibrationImage.Get(), vibrationOnOff, on);
+    StoredSettings::Save();
 }
 
 void SettingPanelScript::PrivacyPolicy() {

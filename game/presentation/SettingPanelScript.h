@@ -1,6 +1,7 @@
 #pragma once
 // SettingPanelScript: the settings panel's three switches (sound, music, vibration; stored 0 = on) and
-// its link to the privacy policy. A switch writes its stored setting at once, shows its on or off
+// its link to the privacy policy. A switch writes its stored setting at once and saves the store to
+// storage (a rare event, so a crash later keeps the choice), shows its on or off
 // sprite, and acts on the scene's sources directly; the sound manager of the running play scene
 // follows at once too, so no sound of any channel plays after sound is switched off.
 

@@ -86,7 +86,8 @@ void TimeManager::OnRewardButtonPressed() {
     // Extra time costs a star, but a finished level always keeps its first one.
     const int stars = s.StarsSystem().CurrentStars();
     s.StarsSystem().SetCurrentStars(stars > 1 ? stars - 1 : 1);
-    s.StarsSystem().SaveStars(s.GameEconomy().Level());
+    // The cost lands on the current play (its win panel and what the win stores); the level's stored
+    // record is left alone: it never goes down, and a level not yet won has none to raise.
     totalTime += 60;
     Refresh();
 }

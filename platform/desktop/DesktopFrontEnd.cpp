@@ -337,7 +337,8 @@ void DesktopFrontEnd::Frame(double realSeconds) {
 
 void DesktopFrontEnd::Run(double seconds) {
     using Clock = std::chrono::steady_clock;
-    const int64_t end = seconds >= 0 ? Engine::Time::ScaledMicros() + Engine::Time::FromSeconds(seconds) : -1;
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     const auto budget = std::chrono::duration<double>(kDisplayedFrameSeconds);
     Clock::time_point last = Clock::now() - std::chrono::duration_cast<Clock::duration>(budget);
     while (!quit_) {
@@ -348,7 +349,7 @@ void DesktopFrontEnd::Run(double seconds) {
             std::clamp(std::chrono::duration<double>(start - last).count(), 0.0, kLongestFrameSeconds);
         last = start;
         Frame(background_ ? 0 : dt);
-        if (end >= 0 && Engine::Time::ScaledMicros() >= end) break;
+        if (seconds >= 0 && Clock::now() >= end) break;
         // Vsync paces the loop where the renderer has it; otherwise (and where it does not block)
         // frames are held to 60 a second.
         const auto spent = Clock::now() - start;

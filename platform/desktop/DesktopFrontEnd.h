@@ -68,7 +68,8 @@ public:
     bool Open(std::string& problem);
     bool Start(const std::string& firstScene = "");
     // Displayed frames on the monotonic clock (vsync or at most 60 a second) until the window closes,
-    // or until `seconds` of game time have passed when it is not negative.
+    // or until `seconds` of wall-clock time have passed when it is not negative (the game's clock may
+    // stand still meanwhile, behind a full-screen advertisement or the pause control).
     void Run(double seconds = -1);
     // One displayed frame that took `realSeconds`.
     void Frame(double realSeconds);

@@ -44,6 +44,13 @@ void HeadlessFrontEnd::Seconds(double seconds) {
         runtime_->Step(options_.frameSeconds);
 }
 
+void HeadlessFrontEnd::RealSeconds(double seconds) {
+    if (options_.frameSeconds <= 0) return;
+    const int64_t end = Engine::Time::UnscaledMicros() + Engine::Time::FromSeconds(seconds);
+    while (Engine::Time::UnscaledMicros() < end)
+        runtime_->Step(options_.frameSeconds);
+}
+
 void HeadlessFrontEnd::Press(Engine::Vector2 screen) {
     pointer_ = screen;
     runtime_->PointerDown(screen);

@@ -45,8 +45,12 @@ public:
 
     bool Start(const std::string& firstScene = "");
     void Frames(int count = 1);
-    // Frames until `seconds` of game time have passed.
+    // Frames until `seconds` of game time have passed (at most as many frames as that takes at a time
+    // scale of 1, so a frozen game still returns).
     void Seconds(double seconds);
+    // Frames until `seconds` of the front end's own time have passed: the frames' unscaled time, which
+    // runs on while the game's clock stands still (a full-screen advertisement sets the time scale to 0).
+    void RealSeconds(double seconds);
 
     // The pointer, in screen pixels (origin bottom-left). Each call queues the event for the next frame.
     void Press(Engine::Vector2 screen);

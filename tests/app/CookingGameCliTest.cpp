@@ -29,11 +29,33 @@ TEST(CookingGameCli, PrefsPresetAndReadBackThroughTheDataDirectory) {
     EXPECT_EQ(RunGame("prefs get Missing" + d).code, 1);
 }
 
-TEST(CookingGameCli, HeadlessPlayRunsTheGivenSimulatedSeconds) {
-    Testing::TempDirectory dir;
-    Result r = RunGame("--headless --seconds 1 --data-dir " + dir.Path().string());
-    EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_NE(r.out.find("60 frames, 1.00 s of game time"), std::string::npos) << r.out;
+// --seconds counts the front end's frames: a later session opens with an app-open advertisement, which
+// stops the game's clock, and the run still ends after the same number of frames.
+TEST(CookingGameCli, HeadlessPlayRunsTheGivenSecondsOfFramesWhateverTheGameClockDoes) {
+    struct Case {
+        const char* name;
+        bool laterSession;
+        const char* frames;
+    };
+    for (const Case& c : {Case{"first session", false, "60 frames (1.00 s), 1.00 s of game time"},
+                          Case{"later session", true, "300 frames (5.00 s)"}}) {
+        Testing::TempDirectory dir;
+        const std::string d = " --data-dir " + dir.Path().string();
+        if (c.laterSession) {
+            // What a first session leaves behind once the policy is accepted and consent answered.
+            ASSERT_EQ(RunGame("prefs set ZelPrefs_PrivacyPolicy 1 --int" + d).code, 0);
+            ASSERT_EQ(RunGame("prefs set ZelPrefs_HasUserConsent 1 --int" + d).code, 0);
+            ASSERT_EQ(RunGame("prefs set ZelPrefs_SessionCount 1 --int" + d).code, 0);
+            ASSERT_EQ(RunGame("prefs set IABTCF_PurposeConsents 1111 --string" + d).code, 0);
+        }
+        Result r = RunGame(std::string("--headless --seconds ") + (c.laterSession ? "5" : "1") + d);
+        EXPECT_EQ(r.code, 0) << c.name << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.frames), std::string::npos) << c.name << "\n" << r.out;
+        if (c.laterSession) {
+            EXPECT_NE(r.out.find("App Open"), std::string::npos) << "the advertisement froze the game\n"
+                                                                 << r.out;
+        }
+    }
 }
 
 }  // namespace

@@ -100,4 +100,34 @@ TEST(LevelChecker, DesignerMistakesAreNamedByFileObjectAndField) {
     }
 }
 
+TEST(LevelChecker, ASpriteWithoutAPictureIsAWarningThatNamesWhereItIsUsed) {
+    std::ifstream in(Testing::TestGame::TestData() / "GameCore/Levels/Level1.json");
+    nlohmann::json level = nlohmann::json::parse(in);
+    Component(level, {"Play", "Step1", "Apple"}, "SpriteRenderer")["sprite"] = "Sprites/Drawn/Sketch";
+    Component(level, {"Play", "Step3", "Spoon"}, "SpriteRenderer")["sprite"] = "Sprites/Drawn/Picture";
+    Testing::TempDirectory overlay;
+    std::filesystem::create_directories(overlay.Path() / "Levels");
+    std::filesystem::create_directories(overlay.Path() / "Sprites/Drawn");
+    std::ofstream(overlay.Path() / "Levels/Level1.json") << level.dump(2);
+    std::ofstream(overlay.Path() / "Sprites/Drawn/sprites.json") << R"({"Sketch": {"pixelSize": [80, 80]}})";
+    std::filesystem::copy_file(Testing::TestGame::SourceDir() / "assets/Sprites/Kitchen/PointingHand.png",
+                               overlay.Path() / "Sprites/Drawn/Picture.png");
+    std::string seen;
+    int sketch = 0, picture = 0;
+    for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::TestData() / "GameCore",
+                                        Testing::TestGame::SourceDir() / "assets"})) {
+        if (p.message.find("Sprites/Drawn/Sketch") != std::string::npos) {
+            ++sketch;
+            EXPECT_FALSE(p.error) << p.ToString();
+            EXPECT_EQ(p.file, "Levels/Level1.json");
+            EXPECT_EQ(p.object, "TestLevel/Play/Step1/Apple");
+            EXPECT_EQ(p.field, "sprite");
+        }
+        if (p.message.find("Sprites/Drawn/Picture") != std::string::npos) ++picture;
+        seen += p.ToString() + "\n";
+    }
+    EXPECT_EQ(sketch, 1) << seen;
+    EXPECT_EQ(picture, 0) << "a sprite with a picture is fine\n" << seen;
+}
+
 }  // namespace

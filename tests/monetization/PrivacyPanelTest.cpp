@@ -1,9 +1,12 @@
 // The privacy policy panel: handlers waiting for acceptance, the policy link, and the hidden
 // diagnostics button the panel brings along.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/Screen.h"
+#include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
 #include "monetization/Ads/Core/AdsManager.h"
 #include "monetization/Consent/Privacy/PrivacyPolicyPanel.h"
@@ -35,6 +38,39 @@ TEST(PrivacyPanel, HandlersRunInOrderAtAcceptanceAndLaterOnesAtOnce) {
     bool late = false;
     PrivacyPolicyPanel::AddOnPolicyAccepted([&] { late = true; });
     EXPECT_TRUE(late) << "a handler added after acceptance runs at once";
+}
+
+TEST(PrivacyPanel, ASecondAcceptanceStartsNothingAgain) {
+    LogCapture log;
+    LayerGame g;
+    g.game->Frames(1);
+    ASSERT_TRUE(Platform::Sdk::PrivacyPanelDriver::Accept(*g.game)) << "the player accepts";
+    g.RunSeconds(0.5);
+    // A designer binding or code accepting once more, before and after the layer's delayed starts.
+    auto* panel = g.Find("PrivacyPolicyPanel")->GetComponent<PrivacyPolicyPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->Accept();
+    g.RunSeconds(3);
+    panel->Accept();
+    g.RunSeconds(3);
+    auto lines = [&](const std::string& text) {
+        return std::count_if(log.Lines().begin(), log.Lines().end(),
+                             [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(g.Sdks().firebaseApp.calls.Count("checkAndFixDependenciesAsync"), 1u) << "analytics start once";
+    EXPECT_EQ(lines("[SDK] Initializing Ads"), 1) << "the ads start once";
+    EXPECT_EQ(lines("[Consent] GatherConsent"), 1) << "consent is gathered once";
+    EXPECT_EQ(g.Sdks().appMetrica.calls.Count(R"(reportEvent Monetization {"PrivacyPolicy":"Accept"})"), 1u);
+    EXPECT_EQ(lines("[SDK] Privacy policy already accepted"), 2) << "each later acceptance is logged";
+    EXPECT_EQ(PrivacyPolicyPanel::WaitingHandlers(), 0u) << "the handlers ran and were let go";
+}
+
+TEST(PrivacyPanel, TheAcceptanceReachesStorageAtOnce) {
+    LayerGame g;
+    g.game->Frames(1);
+    ASSERT_TRUE(Platform::Sdk::PrivacyPanelDriver::Accept(*g.game));
+    // What a start after a crash would read: the file as it is now.
+    EXPECT_EQ(Engine::Settings(g.game->DataDirectory()).GetInt("ZelPrefs_PrivacyPolicy"), 1);
 }
 
 TEST(PrivacyPanel, TheLinkOpensThePolicyThroughTheDeviceAndPushesTheAppOpenWait) {

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/runtime/StoredSettings.h"
 #include "engine/ui/Canvas.h"
 #include "monetization/Bridge/OutsideSdks.h"
 #include "monetization/Logger/Message.h"
@@ -37,9 +38,17 @@ void PrivacyPolicyPanel::OnStart() {
 }
 
 void PrivacyPolicyPanel::Accept() {
+    // The acceptance starts the whole layer; it happens once. A later call (a second binding, code)
+    // changes nothing.
+    if (MonetizationPreferences::PrivacyPolicy.Get()) {
+        Logger::Message::LogWarning(Logger::Tag::SDK, "Privacy policy already accepted");
+        return;
+    }
     MonetizationPreferences::PrivacyPolicy.Set(true);
-    // A copy: a handler may add or remove handlers.
-    const std::vector<Entry> handlers = _onPolicyAcceptedCallback;
+    // The waiting handlers run once: the list is taken over and emptied first, so a handler may add
+    // handlers (they run at once, the policy being accepted) or remove them.
+    const std::vector<Entry> handlers = std::move(_onPolicyAcceptedCallback);
+    _onPolicyAcceptedCallback.clear();
     for (const Entry& e : handlers) {
         try {
             if (*e.handler) (*e.handler)();
@@ -47,6 +56,9 @@ void PrivacyPolicyPanel::Accept() {
             Logger::Message::LogException(Logger::Tag::SDK, ex);
         }
     }
+    // The acceptance (and what the handlers stored) goes to storage now: a crash later must not ask
+    // for the policy again.
+    Engine::StoredSettings::Save();
     if (Engine::Canvas* canvas = m_Canvas.Get()) canvas->SetEnabled(false);
     Bridge::OutsideSdks::AppMetrica().ReportEvent("Monetization", R"({"PrivacyPolicy":"Accept"})");
 }

@@ -1,8 +1,9 @@
 #pragma once
 // PrivacyPolicyPanel: the first-run privacy policy panel. Handlers added to the accepted event wait
 // for the player's acceptance (or run at once when the policy was accepted before); Accept stores the
-// acceptance, runs them in the order they were added, and hides the panel's canvas. Handlers may add
-// or remove handlers while they run: the run goes over the list as it was when Accept began.
+// acceptance (saved to storage at once), runs them once in the order they were added (the list is emptied),
+// and hides the panel's canvas; an accept after that (the policy already accepted) only logs. Handlers may
+// add or remove handlers while they run: the run goes over the list as it was when Accept began.
 
 #include <memory>
 #include <vector>

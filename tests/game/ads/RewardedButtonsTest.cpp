@@ -10,6 +10,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/device/DeviceServices.h"
+#include "engine/settings/Settings.h"
 #include "engine/ui/UiButton.h"
 #include "game/ads/DestroyableRewardedAdCaller_CB.h"
 #include "game/core/GameConstants.h"
@@ -83,6 +84,10 @@ TEST(RewardedButtons, SkippingTheLevelComesOnlyWithTheReward) {
     ASSERT_TRUE(s.WatchAd(true));
     EXPECT_EQ(s.Setting(Level), 2) << "the reward skips to the next level";
     EXPECT_GE(s.MaxCalls("placement SkipLevel"), 1u) << "the placement reached the network";
+    // The game killed right after the skip: what the next start reads from storage.
+    Engine::Settings stored(s.game.DataDirectory());
+    EXPECT_EQ(stored.GetInt(Level), 2) << "the paid-for skip is on disk at once";
+    EXPECT_EQ(stored.GetInt(VisibleLevel), 2);
 }
 
 TEST(RewardedButtons, WithoutAConnectionATapOnlyShowsAToast) {
@@ -124,7 +129,8 @@ TEST(RewardedButtons, ARewardAfterTheSceneHasGoneTouchesNothing) {
     s.game.Frames(3);
     ASSERT_TRUE(s.WatchAd(true));
     s.game.Seconds(1);
-    EXPECT_EQ(s.Setting("Level_1_Stars"), 0) << "no star spent in the scene that is gone";
+    EXPECT_EQ(s.Stars(), 3) << "no star spent in the new scene's play";
+    EXPECT_EQ(s.Setting("Level_1_Stars"), 0) << "nor stored";
     EXPECT_FALSE(s.Active("Canvas/ExtraTimeHolder")) << "the new scene opens no dialog";
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/UiText.h"
 #include "game/analytics/AnalyticsJournal.h"
 #include "game/core/GameConstants.h"
+#include "game/core/LevelLoad.h"
 #include "tests/game/GameTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -111,6 +112,27 @@ TEST(LevelPlay, ALevelWithoutItsTemplateShowsTheSelectionAndSaysWhy) {
     EXPECT_TRUE(log.Contains("has no template 'Levels/Level4'"));
     EXPECT_TRUE(s.Active("Canvas/LevelSelection"));
     EXPECT_EQ(s.Level(), nullptr);
+    ASSERT_NE(s.Overlay().CurrentToast(), nullptr) << "the player is told";
+    EXPECT_EQ(s.Overlay().CurrentToast()->text, Game::LevelLoad::LevelUnavailableToast);
+}
+
+TEST(LevelPlay, ACardWhoseLevelCannotLoadSaysSoAndTheSelectionStaysUsable) {
+    Testing::LogCapture log;
+    PlayScene s({{Game::GameConstants::Level, 1}, {Game::GameConstants::VisibleLevel, 3}}, true);
+    const std::string cards = "Canvas/LevelSelection/Viewport/Content/Card";
+    s.game.Tap(s.ScreenOf(cards + "3"));  // level 3 plays template 4, which is not there
+    s.game.Frames(2);
+    EXPECT_TRUE(log.Contains("has no template 'Levels/Level4'")) << "the log line stays";
+    ASSERT_NE(s.Overlay().CurrentToast(), nullptr) << "the player is told";
+    EXPECT_EQ(s.Overlay().CurrentToast()->text, Game::LevelLoad::LevelUnavailableToast);
+    EXPECT_FALSE(s.Overlay().CurrentToast()->isLong);
+    EXPECT_TRUE(s.Active("Canvas/LevelSelection"));
+    EXPECT_EQ(s.Level(), nullptr);
+
+    s.game.Tap(s.ScreenOf(cards + "1"));
+    s.game.Frames(2);
+    EXPECT_TRUE(s.Active("TestLevel")) << "another card still plays its level";
+    EXPECT_FALSE(s.Active("Canvas/LevelSelection"));
 }
 
 }  // namespace

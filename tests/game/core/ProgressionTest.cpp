@@ -79,17 +79,66 @@ TEST(LevelProgression, TheSelectionSetsTheLevelBeforeLoadingIt) {
         << "level_started reports level 7";
 }
 
-TEST(LevelProgression, ExtraTimeCostsAStarAndFailingStoresNone) {
+TEST(LevelProgression, ExtraTimeCostsAStarOfThePlayAndAFailedPlayStoresNothing) {
     Testing::PlayScene s({{Level, 1}, {VisibleLevel, 1}, {"Level_1_Stars", 3}});
     auto* timer = s.Find("LevelTimer")->GetComponent<Game::TimeManager>();
     timer->OnRewardButtonPressed();
     timer->OnRewardButtonPressed();
-    EXPECT_EQ(s.Setting("Level_1_Stars"), 1) << "two rewards: stored at once";
+    EXPECT_EQ(Game::ServiceLocator::Services().StarsSystem().CurrentStars(), 1) << "two rewards";
+    EXPECT_EQ(s.Setting("Level_1_Stars"), 3) << "the earlier win's record stays";
     EXPECT_FLOAT_EQ(timer->GetRemainingTime(), 60 + 120);
     timer->LevelFail();
-    EXPECT_EQ(s.Setting("Level_1_Stars"), 0) << "a failed level stores 0 over the earlier result";
-    Engine::Settings reread(s.game.DataDirectory());
-    EXPECT_EQ(reread.GetInt("Level_1_Stars"), 0) << "flushed";
+    EXPECT_EQ(Game::ServiceLocator::Services().StarsSystem().CurrentStars(), 0) << "the play earns none";
+    EXPECT_EQ(s.Setting("Level_1_Stars"), 3) << "a failed play never lowers the record";
+}
+
+// Level 1 played again from the level selection, by the pointer: the stored stars are the best win.
+TEST(LevelProgression, TheStoredStarsOfALevelNeverGoDown) {
+    struct Case {
+        const char* name;
+        int storedBefore;
+        int rewards;  // extra-time rewards taken during the play
+        bool win;     // played to the win panel, or left to run out of time and the offer declined
+        int wantStored;
+    };
+    for (const Case& c : {Case{"replay failed after a three-star win", 3, 0, false, 3},
+                          Case{"replay won with two stars after a three-star win", 3, 1, true, 3},
+                          Case{"replay won with three stars after a one-star win", 1, 0, true, 3},
+                          Case{"first play, extra time taken, then failed", 0, 1, false, 0},
+                          Case{"first play won with two stars", 0, 1, true, 2}}) {
+        Testing::PlayScene s({{Level, 2}, {VisibleLevel, 2}, {"Level_1_Stars", c.storedBefore}}, true);
+        s.game.Settings().Save();  // the earlier result is on disk
+        const std::string card = "Canvas/LevelSelection/Viewport/Content/Card1";
+        s.game.Tap(s.ScreenOf(card));
+        s.game.Frames(2);
+        ASSERT_TRUE(s.Active("TestLevel")) << c.name;
+        auto* timer = s.Find("LevelTimer")->GetComponent<Game::TimeManager>();
+        for (int i = 0; i < c.rewards; ++i)
+            timer->OnRewardButtonPressed();
+        if (c.win) {
+            s.PlayTestLevel();
+            for (int i = 0; i < 1000 && !s.Active("Canvas/WinPanel"); ++i)
+                s.game.Frames(1);
+            ASSERT_TRUE(s.Active("Canvas/WinPanel")) << c.name;
+            s.game.Seconds(3.5);  // the entrance: the stars of this play
+            EXPECT_EQ(s.Active("Canvas/WinPanel/Stars/Star3"), c.rewards == 0) << c.name;
+            s.game.Tap(s.ScreenOf("Canvas/WinPanel/HomeBtn"));
+        } else {
+            s.game.Seconds(61 + 60 * c.rewards);
+            s.game.Seconds(0.5);  // the offer's pop-in
+            s.game.Tap(s.ScreenOf("Canvas/ExtraTimeHolder/ExtraTimePanel/NoThanksBtn"));
+            s.game.Seconds(2.5);  // the failure panel's entrance
+            s.game.Tap(s.ScreenOf("Canvas/LossPanel/HomeBtn"));
+        }
+        s.game.Frames(3);
+        EXPECT_EQ(s.Setting("Level_1_Stars"), c.wantStored) << c.name;
+        EXPECT_EQ(Engine::Settings(s.game.DataDirectory()).GetInt("Level_1_Stars"), c.wantStored)
+            << c.name << ": on disk";
+        ASSERT_TRUE(s.Active("Canvas/LevelSelection")) << c.name << ": Home leads to the selection";
+        for (int star = 1; star <= 3; ++star)
+            EXPECT_EQ(s.Active(card + "/Stars/Star" + std::to_string(star)), star <= c.wantStored)
+                << c.name << ": the card's star " << star;
+    }
 }
 
 }  // namespace

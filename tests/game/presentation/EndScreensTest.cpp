@@ -49,7 +49,8 @@ TEST(LevelTimer, DecliningTheOfferFailsTheLevelWithNoStars) {
     s.game.Tap(s.ScreenOf("Canvas/ExtraTimeHolder/ExtraTimePanel/NoThanksBtn"));
     EXPECT_TRUE(s.Active("Canvas/LossPanel"));
     EXPECT_FALSE(s.Active("Canvas/ExtraTimeHolder"));
-    EXPECT_EQ(s.Setting("Level_1_Stars"), 0) << "a failed level stores 0 over the earlier 2";
+    EXPECT_EQ(Game::ServiceLocator::Services().StarsSystem().CurrentStars(), 0) << "the play earns no stars";
+    EXPECT_EQ(s.Setting("Level_1_Stars"), 2) << "the earlier win's 2 stay";
     EXPECT_EQ(Game::DataLensEventsManager::LevelFail, 1);
     s.game.Seconds(0.99);
     EXPECT_FALSE(s.Active("Canvas/LossPanel/Stars"));
@@ -66,7 +67,7 @@ TEST(LevelTimer, TakingExtraTimeCostsAStarAndTheDialogRestartsTheCountdown) {
     ASSERT_TRUE(s.WatchAd()) << "the extra time is a rewarded advertisement's reward";
     EXPECT_NEAR(s.timer->GetRemainingTime(), 60, 0.25f) << "a minute, counting again from the reward";
     EXPECT_EQ(Game::ServiceLocator::Services().StarsSystem().CurrentStars(), 2) << "3 less one";
-    EXPECT_EQ(s.Setting("Level_1_Stars"), 2) << "stored at once";
+    EXPECT_EQ(s.Setting("Level_1_Stars"), 2) << "the stored record is the earlier win's";
     EXPECT_TRUE(s.timer->isRunning) << "closing the dialog starts the countdown";
     s.game.Seconds(0.5);
     EXPECT_FALSE(s.Active("Canvas/ExtraTimeHolder")) << "the dialog has popped out";
@@ -78,7 +79,7 @@ TEST(LevelTimer, ExtraTimeNeverTakesTheStarsBelowOne) {
     for (int i = 0; i < 4; ++i)
         s.timer->OnRewardButtonPressed();
     EXPECT_EQ(Game::ServiceLocator::Services().StarsSystem().CurrentStars(), 1);
-    EXPECT_EQ(s.Setting("Level_1_Stars"), 1);
+    EXPECT_EQ(s.Setting("Level_1_Stars"), 2) << "the stored record never goes down";
 }
 
 TEST(WinPanel, TheStarsComeOneByOneThenTheButtons) {

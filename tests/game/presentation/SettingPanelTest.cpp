@@ -103,6 +103,23 @@ TEST(SettingPanel, MusicAndVibrationSwitchesActAtOnce) {
     EXPECT_EQ(s.game.Device().openedUrls, std::vector<std::string>{"https://example.com/privacy-policy"});
 }
 
+TEST(SettingPanel, EverySwitchReachesStorageAtOnce) {
+    struct Case {
+        const char* row;
+        const char* key;
+    };
+    for (const Case c : {Case{"SoundRow", soundStatus}, Case{"MusicRow", musicStatus},
+                         Case{"VibrationRow", vibrationStatus}}) {
+        Settings s;
+        s.Open();
+        // What a start after a crash would read: the file as it is now.
+        s.Tap(c.row);
+        EXPECT_EQ(Engine::Settings(s.game.DataDirectory()).GetInt(c.key), 1) << c.row << " off";
+        s.Tap(c.row);
+        EXPECT_EQ(Engine::Settings(s.game.DataDirectory()).GetInt(c.key, 7), 0) << c.row << " on again";
+    }
+}
+
 TEST(SettingPanel, SwitchesSurviveAReload) {
     Settings s;
     s.Open();

@@ -67,6 +67,31 @@ TEST(ScreenshotCommand, ALevelIsShownOrItsAbsenceReported) {
     EXPECT_FALSE(std::filesystem::exists(out.Path() / "three.png")) << "no picture";
 }
 
+TEST(ScreenshotCommand, AStepIsShownAfterTheStepsBeforeItArePlayedOrItsAbsenceReported) {
+    Testing::TempDirectory out;
+    const std::string level = " --level 1 --assets " + (Testing::TestGame::TestData() / "GameCore").string();
+    const Result first = RunGame(
+        "", "screenshot" + level + " --step 1 --after 0 --out " + (out.Path() / "first.png").string());
+    const Result second = RunGame(
+        "", "screenshot" + level + " --step 2 --after 0 --out " + (out.Path() / "second.png").string());
+    ASSERT_EQ(first.code, 0) << first.out;
+    ASSERT_EQ(second.code, 0) << second.out;
+    EXPECT_TRUE(std::filesystem::is_regular_file(out.Path() / "second.png")) << second.out;
+    // The picture is taken once step 2 has come in, which takes the first step's play and its transition.
+    auto seconds = [](const std::string& log) {
+        const size_t at = log.find(" s of game time");
+        const size_t open = log.rfind('(', at);
+        return at == std::string::npos || open == std::string::npos ? -1.0 : std::stod(log.substr(open + 1));
+    };
+    EXPECT_GT(seconds(second.out), seconds(first.out) + 0.4) << first.out << second.out;
+
+    const Result beyond =
+        RunGame("", "screenshot" + level + " --step 40 --out " + (out.Path() / "no.png").string());
+    EXPECT_EQ(beyond.code, 1) << beyond.out;
+    EXPECT_NE(beyond.out.find("not 40"), std::string::npos) << beyond.out;
+    EXPECT_FALSE(std::filesystem::exists(out.Path() / "no.png"));
+}
+
 TEST(DesktopPlay, WithoutADisplayItSaysSoInOneLineAndSuggestsHeadless) {
     Testing::TempDirectory data;
     const Result r =
