@@ -109,7 +109,10 @@ void SimulatedSdks::ProcessStarted() {
     std::string where;
     if (std::optional<std::string> text = ReadProfileText(profileFile_, where)) {
         std::string problem;
-        if (!settings.Read(*text, problem)) Engine::Log::Error("{}: {}", where, problem);
+        std::vector<std::string> unknown;
+        if (!settings.Read(*text, problem, &unknown)) Engine::Log::Error("{}: {}", where, problem);
+        for (const std::string& member : unknown)
+            Engine::Log::Warning("{}: '{}' is not used by this build", where, member);
     }
     if (adjust_) adjust_(settings);
     context_.settings = std::move(settings);

@@ -1,6 +1,8 @@
 // The advertising SDK stand-ins on their own: what the profile's "admob" and "max" members say, results
 // that never arrive inside the call that asked, and calls that must do nothing.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "monetization/Bridge/OutsideSdks.h"
@@ -43,12 +45,32 @@ TEST(AdsStandInProfile, TheAdNetworkMembersAreReadAndABadValueIsNamed) {
     for (const Case& c :
          {Case{R"({"sdk": {"admob": {"banner": {"latency": "soon"}}}})", "sdk.admob.banner.latency"},
           Case{R"({"sdk": {"max": {"interstitial": {"show": "opened"}}}})", "sdk.max.interstitial.show"},
-          Case{R"({"sdk": {"admob": {"appOpen": {"fill": []}}}})", "sdk.admob.appOpen.fill"}}) {
+          Case{R"({"sdk": {"admob": {"appOpen": {"fill": []}}}})", "sdk.admob.appOpen.fill"},
+          // Out of range, never converted with undefined behaviour.
+          Case{R"({"sdk": {"max": {"rewarded": {"reward": {"amount": 1e30}}}}})", "sdk.max.rewarded.reward"},
+          Case{R"({"sdk": {"admob": {"rewarded": {"reward": {"amount": -4}}}}})",
+               "sdk.admob.rewarded.reward"}}) {
         SimulationSettings bad;
         std::string why;
         EXPECT_FALSE(bad.Read(c.text, why)) << c.text;
         EXPECT_NE(why.find(c.member), std::string::npos) << c.text << " gave: " << why;
     }
+}
+
+TEST(AdsStandInProfile, MembersNoReaderKnowsAreNamedByTheirPath) {
+    SimulationSettings s;
+    std::string problem;
+    std::vector<std::string> unknown;
+    ASSERT_TRUE(s.Read(R"({"sdk": {"delivery": "frames", "admob": {"banner": {"fil": "ad", "latency": 1},
+        "interstital": {}}, "max": {"rewarded": {"reward": {"label": "gems", "type": "x"}}},
+        "firebase": {"remoteValues": {"AnyKey": 1}}, "umpp": {}}})",
+                       problem, &unknown))
+        << problem;
+    std::sort(unknown.begin(), unknown.end());
+    EXPECT_EQ(unknown, (std::vector<std::string>{"sdk.admob.banner.fil", "sdk.admob.interstital",
+                                                 "sdk.max.rewarded.reward.type", "sdk.umpp"}))
+        << "served remote values are free; every other member is known or named";
+    EXPECT_EQ(s.admob.banner.latency, 1) << "the known members are still read";
 }
 
 TEST(AdsStandIns, ResultsNeverArriveInsideTheCallAndBadCallsDoNothing) {
