@@ -318,6 +318,17 @@ public:
         info_.switchesHidesOff = true;
         return *this;
     }
+    // The script reads its PositionHandler's first slot (a spot it jumps to, a picture it shows), so
+    // the object needs one whatever its gesture.
+    TypeBuilder& UsesSlot() {
+        info_.usesSlot = true;
+        return *this;
+    }
+    // The script makes its object draggable by itself when it starts.
+    TypeBuilder& ActivatesItself() {
+        info_.activatesItself = true;
+        return *this;
+    }
     // The objects in this array field form one group that reports its parts once.
     TypeBuilder& ReportsPerGroup(std::string field) {
         info_.groupField = std::move(field);
@@ -367,6 +378,8 @@ const TypeInfo& TypeRegistry::Build(const char* name) {
     info.groupActiveField = info.base->groupActiveField;
     info.groupStartField = info.base->groupStartField;
     info.switchesHidesOff = info.base->switchesHidesOff;
+    info.usesSlot = info.base->usesSlot;
+    info.activatesItself = info.base->activatesItself;
     if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>) {
         info.create = []() -> Component* { return new C(); };
         if constexpr (std::is_copy_constructible_v<C>)

@@ -98,6 +98,10 @@ public:
     // It switches the colliders in Hides off and leaves switching them on again (ActivateAll) to the
     // level's data.
     bool switchesHidesOff = false;
+    // The object's script reads its PositionHandler's first slot, whatever its gesture.
+    bool usesSlot = false;
+    // The script makes its object draggable by itself when it starts.
+    bool activatesItself = false;
 
     bool IsA(const TypeInfo& other) const;
     bool IsAbstract() const { return category == TypeCategory::Component && create == nullptr; }

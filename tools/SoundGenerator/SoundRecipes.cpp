@@ -143,6 +143,32 @@ const std::vector<SoundRecipe> kSoundRecipes = {
         {.wave = Noise, .shape = Swell, .ms = 380, .hz = 0, .level = 900, .lowPassHz = 1500,
          .toLowPassHz = 3500, .highPassHz = 300}}},
 
+    // Grilled fish, fried chicken and fries.
+    // The grill set on the stove: a metal clank that rings on.
+    {.name = "Clank", .lengthMs = 600, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 60, .hz = 0, .level = 900, .attackMs = 1, .highPassHz = 1200},
+        {.wave = Square, .shape = Fall, .ms = 550, .hz = 523, .level = 300, .attackMs = 1, .lowPassHz = 2500},
+        {.wave = Sine, .shape = Fall, .ms = 580, .hz = 1396, .level = 300, .attackMs = 1},
+        {.wave = Sine, .shape = Fall, .ms = 400, .hz = 2093, .level = 150, .attackMs = 1}}},
+    // The kitchen torch's flame, steady enough to loop.
+    {.name = "TorchHiss", .lengthMs = 1000, .peak = 550, .tones = {
+        {.wave = Noise, .ms = 1000, .hz = 0, .level = 800, .lowPassHz = 2500, .highPassHz = 400},
+        {.wave = Noise, .ms = 1000, .hz = 0, .level = 400, .lowPassHz = 300, .tremoloHz = 9,
+         .tremoloDepth = 300}}},
+    // A potato landing in the basket: a soft thud.
+    {.name = "PotatoThud", .lengthMs = 300, .tones = {
+        {.wave = Sine, .shape = Fall, .ms = 160, .hz = 180, .toHz = 90, .level = 1000, .attackMs = 2},
+        {.wave = Noise, .shape = Fall, .ms = 70, .hz = 0, .level = 500, .attackMs = 1, .lowPassHz = 1200}}},
+    // A potato into water: a plop and a splash.
+    {.name = "WaterPlop", .lengthMs = 500, .tones = {
+        {.wave = Sine, .shape = Fall, .ms = 120, .hz = 350, .toHz = 900, .level = 900, .attackMs = 2},
+        {.wave = Noise, .shape = Fall, .atMs = 40, .ms = 380, .hz = 0, .level = 600, .lowPassHz = 5000,
+         .toLowPassHz = 1500, .highPassHz = 700}}},
+    // The potato dropped into the cutter: a wooden thunk.
+    {.name = "Thunk", .lengthMs = 350, .tones = {
+        {.wave = Triangle, .shape = Fall, .ms = 120, .hz = 240, .toHz = 160, .level = 1000, .attackMs = 1},
+        {.wave = Noise, .shape = Fall, .ms = 40, .hz = 0, .level = 600, .attackMs = 1, .lowPassHz = 2500}}},
+
     // The customer's emoji reactions.
     // "Mm-mm!": two rising hums.
     {.name = "EmojiYummy", .lengthMs = 800, .tones = {

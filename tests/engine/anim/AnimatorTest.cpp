@@ -267,6 +267,29 @@ TEST(AnimatorTest, TransitionsFollowBoolsTriggersAndExitTimes) {
     EXPECT_TRUE(g.log.Contains("Play(\"Nowhere\")")) << "an unknown state is logged";
 }
 
+TEST(AnimatorTest, RestartPlaysTheDefaultStateFromItsBeginningWithFreshParameters) {
+    AnimGame g("AnimTestDoor", "Door");
+    ASSERT_TRUE(g.animator);
+    g.animator->SetBool("open", true);
+    g.game.Frames(60);
+    ASSERT_EQ(g.animator->CurrentStateName(), "Open");
+    g.animator->SetTrigger("knock");
+    g.animator->Restart();
+    EXPECT_FALSE(g.animator->GetBool("open")) << "bools back at their defaults";
+    EXPECT_FALSE(g.animator->IsTriggerSet("knock")) << "no trigger left set";
+    g.game.Frames(1);
+    EXPECT_EQ(g.animator->CurrentStateName(), "Closed") << "the default state";
+    EXPECT_NEAR(g.animator->CurrentStateNormalizedTime(), 0, kAnimTolerance) << "from its beginning";
+
+    g.animator->SetEnabled(false);
+    g.animator->Restart();
+    g.game.Frames(5);
+    EXPECT_FALSE(g.animator->IsEnabled()) << "a disabled animator stays disabled";
+    g.animator->SetEnabled(true);
+    g.game.Frames(1);
+    EXPECT_NEAR(g.animator->CurrentStateNormalizedTime(), 0, kAnimTolerance) << "and starts from there";
+}
+
 TEST(AnimatorTest, EventsFireOncePerCrossingInTimeOrder) {
     struct Row {
         const char* state;
