@@ -281,13 +281,12 @@ TEST(AnimatorTest, RestartPlaysTheDefaultStateFromItsBeginningWithFreshParameter
     EXPECT_EQ(g.animator->CurrentStateName(), "Closed") << "the default state";
     EXPECT_NEAR(g.animator->CurrentStateNormalizedTime(), 0, kAnimTolerance) << "from its beginning";
 
+    g.game.Frames(30);
     g.animator->SetEnabled(false);
     g.animator->Restart();
-    g.game.Frames(5);
-    EXPECT_FALSE(g.animator->IsEnabled()) << "a disabled animator stays disabled";
-    g.animator->SetEnabled(true);
+    EXPECT_TRUE(g.animator->IsEnabled()) << "a disabled animator plays again";
     g.game.Frames(1);
-    EXPECT_NEAR(g.animator->CurrentStateNormalizedTime(), 0, kAnimTolerance) << "and starts from there";
+    EXPECT_NEAR(g.animator->CurrentStateNormalizedTime(), 0, kAnimTolerance) << "from the beginning";
 }
 
 TEST(AnimatorTest, EventsFireOncePerCrossingInTimeOrder) {

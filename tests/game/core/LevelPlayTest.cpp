@@ -110,8 +110,9 @@ TEST(LevelPlay, NextReloadsIntoTheNextLevel) {
 
 TEST(LevelPlay, ALevelWithoutItsTemplateShowsTheSelectionAndSaysWhy) {
     Testing::LogCapture log;
-    // Level 6 plays template 7, which neither the shipped data nor the test data has (yet).
-    PlayScene s({{Game::GameConstants::Level, 6}, {Game::GameConstants::VisibleLevel, 6}});
+    // Level 6 plays template 7, which this data cannot load.
+    PlayScene s({{Game::GameConstants::Level, 6}, {Game::GameConstants::VisibleLevel, 6}}, false, false,
+                {Testing::TestGame::TestData() / "UnloadableLevel"});
     EXPECT_TRUE(log.Contains("has no template 'Levels/Level7'"));
     EXPECT_TRUE(s.Active("Canvas/LevelSelection"));
     EXPECT_EQ(s.Level(), nullptr);
@@ -121,9 +122,10 @@ TEST(LevelPlay, ALevelWithoutItsTemplateShowsTheSelectionAndSaysWhy) {
 
 TEST(LevelPlay, ACardWhoseLevelCannotLoadSaysSoAndTheSelectionStaysUsable) {
     Testing::LogCapture log;
-    PlayScene s({{Game::GameConstants::Level, 1}, {Game::GameConstants::VisibleLevel, 6}}, true);
+    PlayScene s({{Game::GameConstants::Level, 1}, {Game::GameConstants::VisibleLevel, 6}}, true, false,
+                {Testing::TestGame::TestData() / "UnloadableLevel"});
     const std::string cards = "Canvas/LevelSelection/Viewport/Content/Card";
-    s.game.Tap(s.ScreenOf(cards + "6"));  // level 6 plays template 7, which is not there (yet)
+    s.game.Tap(s.ScreenOf(cards + "6"));  // level 6 plays template 7, which this data cannot load
     s.game.Frames(2);
     EXPECT_TRUE(log.Contains("has no template 'Levels/Level7'")) << "the log line stays";
     ASSERT_NE(s.Overlay().CurrentToast(), nullptr) << "the player is told";
