@@ -9,6 +9,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDirectory.h"
@@ -79,6 +80,43 @@ TEST(AssetDatabaseCatalogs, ABrokenCatalogIsReportedForEveryAssetThatLooksInIt) 
         ASSERT_EQ(log.Errors().size(), 1u) << path;
         EXPECT_NE(log.Errors()[0].find("Sprites/sprites.json: not valid JSON"), std::string::npos)
             << path << ": " << log.Errors()[0];
+    }
+}
+
+struct AssetTestRecord {
+    ENGINE_RECORD(AssetTestRecord)
+    static void Describe(TypeBuilder<AssetTestRecord>& t) {
+        t.Field("name", &AssetTestRecord::name)
+            .Field("seconds", &AssetTestRecord::seconds)
+            .Field("counts", &AssetTestRecord::counts);
+    }
+    std::string name = "none";
+    float seconds = 2.5f;
+    std::vector<int> counts = {1, 2};
+};
+ENGINE_REGISTER_RECORD(AssetTestRecord)
+
+TEST(AssetDatabaseRecords, OneBadFieldKeepsItsDefaultIsNamedAndTheOthersLoad) {
+    Testing::TempDirectory root;
+    // "counts" fails half-way through its list: the record keeps the default list, not a part of the new one.
+    WriteFile(root.Path() / "Configurations" / "Kitchen.json",
+              R"({"name": "Soup", "seconds": "long", "counts": [7, 8, "nine"]})");
+    Testing::LogCapture log;
+    AssetDatabase assets({root.Path()});
+    const RecordAsset* record = assets.LoadRecord("Configurations/Kitchen", AssetTestRecord::StaticType());
+    ASSERT_NE(record, nullptr) << "the record loads";
+    const auto& data = *static_cast<const AssetTestRecord*>(record->Data());
+    EXPECT_EQ(data.name, "Soup") << "the good field";
+    EXPECT_EQ(data.seconds, 2.5f) << "the bad field keeps its default";
+    EXPECT_EQ(data.counts, (std::vector<int>{1, 2})) << "a list that failed half-way keeps its default";
+    const auto errors = log.Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    for (const char* field : {"seconds", "counts"}) {
+        bool named = false;
+        for (const std::string& e : errors)
+            named = named || (e.find("Configurations/Kitchen.json") != std::string::npos &&
+                              e.find(field) != std::string::npos);
+        EXPECT_TRUE(named) << field;
     }
 }
 
