@@ -119,10 +119,12 @@ TEST(LevelPlay, ALevelWithoutItsTemplateShowsTheSelectionAndSaysWhy) {
 TEST(LevelPlay, ACardWhoseLevelCannotLoadSaysSoAndTheSelectionStaysUsable) {
     Testing::LogCapture log;
     PlayScene s({{Game::GameConstants::Level, 1}, {Game::GameConstants::VisibleLevel, 3}}, true);
+    // A designer's level table naming a template that does not exist, for level 3.
+    Game::GameManager::Instance()->LevelName[2] = 99;
     const std::string cards = "Canvas/LevelSelection/Viewport/Content/Card";
-    s.game.Tap(s.ScreenOf(cards + "3"));  // level 3 plays template 4, which is not there
+    s.game.Tap(s.ScreenOf(cards + "3"));
     s.game.Frames(2);
-    EXPECT_TRUE(log.Contains("has no template 'Levels/Level4'")) << "the log line stays";
+    EXPECT_TRUE(log.Contains("has no template 'Levels/Level99'")) << "the log line stays";
     ASSERT_NE(s.Overlay().CurrentToast(), nullptr) << "the player is told";
     EXPECT_EQ(s.Overlay().CurrentToast()->text, Game::LevelLoad::LevelUnavailableToast);
     EXPECT_FALSE(s.Overlay().CurrentToast()->isLong);
