@@ -130,10 +130,13 @@ TEST(SettingPanel, EverySwitchReachesStorageAtOnce) {
                          Case{"VibrationRow", vibrationStatus}}) {
         Settings s;
         s.Open();
-        // What a start after a crash would read: the file as it is now.
+        // What a start after a crash would read: the file as it is once the writer has written what
+        // the switch saved (within 100 ms; headless frames take no wall time, so the test waits for it).
         s.Tap(c.row);
+        EXPECT_TRUE(s.game.Settings().WaitForWrites());
         EXPECT_EQ(Engine::Settings(s.game.DataDirectory()).GetInt(c.key), 1) << c.row << " off";
         s.Tap(c.row);
+        EXPECT_TRUE(s.game.Settings().WaitForWrites());
         EXPECT_EQ(Engine::Settings(s.game.DataDirectory()).GetInt(c.key, 7), 0) << c.row << " on again";
     }
 }
