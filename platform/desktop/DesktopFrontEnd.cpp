@@ -147,6 +147,10 @@ bool DesktopFrontEnd::OpenWindowAndRenderer(int width, int height, std::string& 
         if (!window_) problem = std::string("cannot open a window: ") + SDL_GetError();
         return window_ != nullptr;
     };
+    // A software renderer draws into the window's own framebuffer; SDL would otherwise back that
+    // framebuffer with an accelerated renderer, loading OpenGL after all. (Accelerated renderers do
+    // not use the framebuffer.)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const RendererChoice::Start start = RendererChoice::First(std::getenv("SDL_RENDER_DRIVER"));
     if (start == RendererChoice::Start::Accelerated) {
         if (!openWindow(0)) return false;
@@ -162,17 +166,13 @@ bool DesktopFrontEnd::OpenWindowAndRenderer(int width, int height, std::string& 
             sdl_ = nullptr;
             SDL_DestroyWindow(window_);
             window_ = nullptr;
+            SDL_GL_UnloadLibrary();
         }
     }
     if (!window_ && !openWindow(0)) return false;
     if (!sdl_ && start == RendererChoice::Start::SdlDecides)
         sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!sdl_) {
-        // The software renderer draws into the window's own framebuffer; SDL would otherwise back
-        // that framebuffer with an accelerated renderer, loading OpenGL after all.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_) {
         problem = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;
