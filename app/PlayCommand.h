@@ -9,7 +9,7 @@
 
 struct PlayOptions {
     bool headless = false;
-    // --font: the TrueType font for text (empty: $COOKING_GAME_FONT, else DejaVu Sans).
+    // --font: the TrueType font for text (empty: $COOKING_GAME_FONT, else Comfortaa, else DejaVu Sans).
     std::string font;
     // --scene: the scene to start in (empty: the first of the build list), e.g. the developer ad screen.
     std::string scene;

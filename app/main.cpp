@@ -35,12 +35,14 @@ int main(int argc, char** argv) {
     common.AddTo(app);
     PlayOptions playOptions;
     app.add_flag("--headless", playOptions.headless, "Run without a window, on a fixed time step");
-    app.add_option("--font", playOptions.font, "TrueType font for text (default: DejaVu Sans)");
+    app.add_option("--font", playOptions.font,
+                   "TrueType font for text (default: Comfortaa, else DejaVu Sans)");
     app.add_option("--scene", playOptions.scene, "The scene to start in (default: the first of the build)");
 
     CLI::App* play = app.add_subcommand("play", "Play the game in a window (the default)");
     play->add_flag("--headless", playOptions.headless, "Run without a window, on a fixed time step");
-    play->add_option("--font", playOptions.font, "TrueType font for text (default: DejaVu Sans)");
+    play->add_option("--font", playOptions.font,
+                     "TrueType font for text (default: Comfortaa, else DejaVu Sans)");
     play->add_option("--scene", playOptions.scene, "The scene to start in (default: the first of the build)");
     CommonOptions playCommon;
     playCommon.AddTo(*play);
@@ -58,7 +60,8 @@ int main(int argc, char** argv) {
     screenshot->add_option("--step", shot.step, "Autoplay the level up to this step (1 = the first) first")
         ->check(CLI::PositiveNumber)
         ->excludes(played);
-    screenshot->add_option("--font", shot.font, "TrueType font for text (default: DejaVu Sans)");
+    screenshot->add_option("--font", shot.font,
+                           "TrueType font for text (default: Comfortaa, else DejaVu Sans)");
     CommonOptions screenshotCommon;
     screenshotCommon.AddTo(*screenshot);
 

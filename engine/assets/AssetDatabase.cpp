@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/data/DataError.h"
 #include "engine/data/JsonReader.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Prototype.h"
 #include "engine/data/PrototypeLoader.h"
 #include "engine/log/Log.h"
@@ -157,6 +158,23 @@ Color ColorFromName(std::string_view name) {
     return {r + m, g + m, b + m, 1};
 }
 
+// A sprite's nine-slice border: one number for every side, or [left, bottom, right, top], in pixels.
+void ReadSpriteBorder(const json& value, Sprite::Border& border, const JsonReader::Context& c) {
+    const FieldPath none;
+    const auto side = [&](const json& v) {
+        if (!v.is_number() || v.get<double>() < 0)
+            JsonReader::Fail(c, none, "border: sides are numbers of pixels, 0 or more");
+        return v.get<float>();
+    };
+    if (value.is_number()) {
+        border.left = border.bottom = border.right = border.top = side(value);
+        return;
+    }
+    if (!value.is_array() || value.size() != 4)
+        JsonReader::Fail(c, none, "border is one number or four: [left, bottom, right, top]");
+    border = {side(value[0]), side(value[1]), side(value[2]), side(value[3])};
+}
+
 }  // namespace
 
 RecordAsset::RecordAsset(std::string path, const TypeInfo& type)
@@ -221,9 +239,9 @@ const nlohmann::json* AssetDatabase::Catalog(const std::string& file) {
         CatalogEntry entry;
         if (auto text = ReadText(file)) {
             try {
-                entry.data = std::make_unique<json>(json::parse(*text));
-            } catch (const json::parse_error& e) {
-                entry.problem = file + ": not valid JSON (" + e.what() + ")";
+                entry.data = std::make_unique<json>(JsonText::Parse(*text, file));
+            } catch (const DataError& e) {
+                entry.problem = e.what();
             }
         }
         it = catalogs_.emplace(file, std::move(entry)).first;
@@ -238,7 +256,7 @@ const nlohmann::json* AssetDatabase::FindDescription(std::string_view path, cons
     const std::string p(path);
     if (auto text = ReadText(p + suffix)) {
         file = p + suffix;
-        storage = json::parse(*text);
+        storage = JsonText::Parse(*text, file);
         return &storage;
     }
     const size_t slash = p.find_last_of('/');
@@ -332,10 +350,12 @@ std::unique_ptr<Asset> AssetDatabase::MakeSprite(std::string_view path) {
                 JsonReader::ReadValue(it.value(), ValueTypeOf<float>(), &sprite->pixelsPerUnit, c, none);
             else if (k == "color")
                 JsonReader::ReadValue(it.value(), ValueTypeOf<Color>(), &sprite->placeholderColor, c, none);
+            else if (k == "border")
+                ReadSpriteBorder(it.value(), sprite->border, c);
             else
-                JsonReader::Fail(
-                    c, none,
-                    "unknown member '" + k + "' (sprites have pixelSize, pivot, pixelsPerUnit, color)");
+                JsonReader::Fail(c, none,
+                                 "unknown member '" + k +
+                                     "' (sprites have pixelSize, pivot, pixelsPerUnit, color, border)");
         }
         if (d->find("color") == d->end()) sprite->placeholderColor = ColorFromName(sprite->Name());
     } else {
@@ -344,6 +364,9 @@ std::unique_ptr<Asset> AssetDatabase::MakeSprite(std::string_view path) {
     if (!known) return nullptr;
     if (sprite->pixelsPerUnit <= 0)
         throw DataError(descFile + ": sprite '" + sprite->Name() + "': pixelsPerUnit must be positive");
+    const Sprite::Border& b = sprite->border;
+    if (b.left + b.right > sprite->pixelSize.x || b.bottom + b.top > sprite->pixelSize.y)
+        throw DataError(descFile + ": sprite '" + sprite->Name() + "': border is larger than the picture");
     return sprite;
 }
 
@@ -428,12 +451,7 @@ const RecordAsset* AssetDatabase::LoadRecord(std::string_view path, const TypeIn
     const std::string file = std::string(path) + ".json";
     try {
         if (auto text = ReadText(file)) {
-            json j;
-            try {
-                j = json::parse(*text);
-            } catch (const json::parse_error& e) {
-                throw DataError(file + ": not valid JSON (" + e.what() + ")");
-            }
+            const json j = JsonText::Parse(*text, file);
             loaded = std::make_unique<RecordAsset>(std::string(path), type);
             JsonReader::Context c;
             c.where = file + ": " + type.name;
@@ -459,7 +477,7 @@ const std::vector<std::string>& AssetDatabase::BuildScenes() {
         return buildScenes_;
     }
     try {
-        json j = json::parse(*text);
+        const json j = JsonText::Parse(*text, file);
         for (const json& s : j.at("scenes"))
             buildScenes_.push_back(s.get<std::string>());
     } catch (const std::exception& e) {

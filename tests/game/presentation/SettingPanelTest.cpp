@@ -25,7 +25,8 @@ using Platform::HeadlessAudio;
 constexpr const char* PanelPath = "Canvas/SettingsHolder/SettingsPanel";
 
 struct Settings : Testing::PlayScene {
-    Settings() : PlayScene({}, true) {}
+    explicit Settings(std::vector<std::pair<std::string, int>> preset = {})
+        : PlayScene(std::move(preset), true) {}
     void Open() {
         game.Tap(ScreenOf("Canvas/LevelSelection/SettingsButton"));
         game.Frames(2);
@@ -101,6 +102,23 @@ TEST(SettingPanel, MusicAndVibrationSwitchesActAtOnce) {
     s.game.Tap(s.ScreenOf(std::string(PanelPath) + "/PrivacyButton"));
     s.game.Frames(1);
     EXPECT_EQ(s.game.Device().openedUrls, std::vector<std::string>{"https://example.com/privacy-policy"});
+}
+
+// Music off when the play scene loaded: the sound manager switched the music channel's source off.
+// Switching music on in the settings must make it sound at once, not only after the next load.
+TEST(SettingPanel, MusicSwitchedOnAfterALoadWithMusicOffSoundsAtOnce) {
+    Settings panel({{musicStatus, 1}});
+    Settings& s = panel;
+    ASSERT_FALSE(panel.Channel("Music").IsPlaying());
+    panel.Open();
+    panel.Tap("MusicRow");
+    EXPECT_EQ(s.Setting(musicStatus), 0);
+    EXPECT_TRUE(panel.Channel("Music").IsEnabled()) << "the channel's source is on again";
+    EXPECT_TRUE(panel.Channel("Music").IsPlaying());
+    EXPECT_TRUE(panel.Audio().MusicEnabled()) << "the sound manager follows the switch";
+    s.game.Audio().ClearRecords();
+    s.game.Frames(2);
+    EXPECT_TRUE(panel.Channel("Music").IsPlaying()) << "and keeps sounding";
 }
 
 TEST(SettingPanel, EverySwitchReachesStorageAtOnce) {
