@@ -1,6 +1,6 @@
 // Sprite and clip descriptions through the real asset database: a folder's catalog is read once per
 // database and forgotten with it, descriptions beside an asset win, and a broken catalog names itself
-// for every asset that looks in it.
+// for every asset that looks in it. Sound files give their length from their headers.
 
 #include <fstream>
 #include <string>
@@ -117,6 +117,67 @@ TEST(AssetDatabaseRecords, OneBadFieldKeepsItsDefaultIsNamedAndTheOthersLoad) {
             named = named || (e.find("Configurations/Kitchen.json") != std::string::npos &&
                               e.find(field) != std::string::npos);
         EXPECT_TRUE(named) << field;
+std::string LittleEndian(uint64_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xff);
+    return out;
+}
+
+// A PCM WAV: 8,000 bytes a second, `extra` bytes of another chunk before the data, `dataBytes` of data
+// announced and `present` of them in the file.
+std::string Wav(size_t extra, uint32_t dataBytes, size_t present) {
+    std::string fmt = "fmt " + LittleEndian(16, 4) + LittleEndian(1, 2) + LittleEndian(1, 2) +
+                      LittleEndian(8000, 4) + LittleEndian(8000, 4) + LittleEndian(1, 2) + LittleEndian(8, 2);
+    std::string other = extra ? "LIST" + LittleEndian(extra, 4) + std::string(extra, 'x') : "";
+    std::string data = "data" + LittleEndian(dataBytes, 4) + std::string(present, '\x80');
+    std::string body = "WAVE" + fmt + other + data;
+    return "RIFF" + LittleEndian(body.size(), 4) + body;
+}
+
+// An Ogg Vorbis file as far as its length goes: the identification header (44,100 a second) in the
+// first page, pages of padding, and granule positions on an early and the last page.
+std::string Ogg(uint64_t lastGranule, size_t padding) {
+    auto page = [](uint64_t granule) {
+        return "OggS" + std::string(1, '\0') + std::string(1, '\0') + LittleEndian(granule, 8);
+    };
+    const std::string id = "\x01vorbis" + LittleEndian(0, 4) + std::string(1, '\2') + LittleEndian(44100, 4);
+    return page(0) + std::string(16, '\0') + id + std::string(32, '\0') + page(4410) +
+           std::string(padding, 'p') + page(lastGranule) + std::string(100, '\0');
+}
+
+TEST(AssetDatabaseSounds, ALengthComesFromTheFilesHeadersWhereverTheyLie) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string bytes;
+        float seconds;  // negative: not a sound
+    };
+    const Case cases[] = {
+        {"a WAV", "Sounds/Two.wav", Wav(0, 16000, 16000), 2.0f},
+        {"a WAV whose data starts beyond the first kilobytes", "Sounds/Late.wav", Wav(10000, 8000, 8000),
+         1.0f},
+        {"a WAV cut short: as far as the file goes", "Sounds/Cut.wav", Wav(0, 16000, 4000), 0.5f},
+        {"an Ogg file longer than one page", "Sounds/Long.ogg", Ogg(88200, 200000), 2.0f},
+        {"a short Ogg file", "Sounds/Short.ogg", Ogg(22050, 10), 0.5f},
+        {"neither", "Sounds/Noise.wav", std::string(9000, 'n'), -1},
+    };
+    Testing::TempDirectory root;
+    for (const Case& c : cases)
+        WriteFile(root.Path() / c.file, c.bytes);
+    AssetDatabase assets({root.Path()});
+    Testing::LogCapture log;
+    for (const Case& c : cases) {
+        std::string path = c.file;
+        path.resize(path.rfind('.'));
+        const AudioClip* clip = assets.LoadAudioClip(path);
+        if (c.seconds < 0) {
+            EXPECT_EQ(clip, nullptr) << c.what;
+            EXPECT_TRUE(log.Contains("not a sound file this game can read")) << c.what;
+            continue;
+        }
+        ASSERT_NE(clip, nullptr) << c.what;
+        EXPECT_FLOAT_EQ(clip->length, c.seconds) << c.what;
     }
 }
 
