@@ -1,9 +1,7 @@
 #pragma once
-// RunPlay: plays the game. By default in a desktop window (see platform/desktop/DesktopFrontEnd.h),
-// until the window closes or --seconds of wall-clock time have passed; without a display it says so
-// and fails. Headless it runs on a fixed time step without a window for --seconds of frames (ten when
-// not given): 60 frames a second, whether the game's clock runs or stands still behind a full-screen
-// advertisement.
+// RunHeadlessPlay: plays the game headless, on a fixed time step without a window, for --seconds of
+// frames (ten when not given): 60 frames a second, whether the game's clock runs or stands still
+// behind a full-screen advertisement. The window is app/DesktopPlayCommand.h.
 
 #include <string>
 
@@ -17,4 +15,4 @@ struct PlayOptions {
     std::string scene;
 };
 
-int RunPlay(const CommonOptions& options, const PlayOptions& play);
+int RunHeadlessPlay(const CommonOptions& options, const PlayOptions& play);

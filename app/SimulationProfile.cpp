@@ -1,12 +1,22 @@
 #include "app/SimulationProfile.h"
 
+#include <cstdint>
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/DataError.h"
+#include "engine/data/JsonText.h"
 #include "engine/log/Log.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/sdk/SimulatedSdks.h"
+
+namespace {
+
+constexpr int64_t kMostMegabytes = 1024 * 1024;
+
+}  // namespace
 
 bool SimulationProfile::Load(const std::filesystem::path& file, std::string& problem) {
     std::ifstream in(file);
@@ -14,11 +24,13 @@ bool SimulationProfile::Load(const std::filesystem::path& file, std::string& pro
         problem = file.string() + ": cannot be read";
         return false;
     }
+    std::ostringstream text;
+    text << in.rdbuf();
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        problem = file.string() + ": not valid JSON (" + e.what() + ")";
+        j = Engine::JsonText::Parse(text.str(), file.string());
+    } catch (const Engine::DataError& e) {
+        problem = e.what();
         return false;
     }
     if (!j.is_object()) {
@@ -34,9 +46,17 @@ bool SimulationProfile::Load(const std::filesystem::path& file, std::string& pro
                 connection = it->get<std::string>();
             else if (k == "language")
                 language = it->get<std::string>();
-            else if (k == "memoryMegabytes")
-                memoryMegabytes = it->get<int>();
-            else if (k == "version")
+            else if (k == "memoryMegabytes") {
+                // Whole megabytes, 1 MB to 1 TB, never wrapped or rounded.
+                if (!it->is_number_integer() ||
+                    (it->is_number_unsigned() && it->get<uint64_t>() > kMostMegabytes) ||
+                    it->get<int64_t>() < 1 || it->get<int64_t>() > kMostMegabytes) {
+                    problem = file.string() + ": \"memoryMegabytes\" is a whole number from 1 to " +
+                              std::to_string(kMostMegabytes);
+                    return false;
+                }
+                memoryMegabytes = static_cast<int>(it->get<int64_t>());
+            } else if (k == "version")
                 version = it->get<std::string>();
             else if (k == "sdk")
                 continue;  // the outside SDKs' stand-ins read it themselves

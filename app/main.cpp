@@ -8,6 +8,9 @@
 //   cooking-game check-levels                 check the level templates
 //
 // Options every mode shares: --data-dir, --assets, --profile, --seconds, --log-file.
+//
+// Built twice: cooking-game, without the desktop front end, which hands the window and screenshots to
+// cooking-game-desktop (app/DesktopProgram.h), and cooking-game-desktop, which runs every mode itself.
 
 #include <iostream>
 
@@ -19,6 +22,11 @@
 #include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/ScreenshotCommand.h"
+#ifdef COOKING_DESKTOP_PROGRAM
+#include "app/DesktopPlayCommand.h"
+#else
+#include "app/DesktopProgram.h"
+#endif
 #include "engine/settings/Settings.h"
 
 int main(int argc, char** argv) {
@@ -113,9 +121,14 @@ int main(int argc, char** argv) {
     }
     if (autoplay->parsed()) return RunAutoplay(merged(autoplayCommon), levels, report, session);
     if (checkLevels->parsed()) return RunCheckLevels(merged(checkCommon));
+#ifdef COOKING_DESKTOP_PROGRAM
     if (screenshot->parsed()) {
         if (shot.font.empty()) shot.font = playOptions.font;
         return RunScreenshot(merged(screenshotCommon), shot);
     }
-    return RunPlay(merged(playCommon), playOptions);
+    if (!playOptions.headless) return RunDesktopPlay(merged(playCommon), playOptions);
+#else
+    if (screenshot->parsed() || !playOptions.headless) return DesktopProgram::Run(argv);
+#endif
+    return RunHeadlessPlay(merged(playCommon), playOptions);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/data/DataError.h"
 #include "engine/data/JsonReader.h"
+#include "engine/data/JsonText.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -31,19 +32,6 @@ constexpr double kAnimMaxSeconds = 1e9;
 
 int64_t AnimMicros(double seconds) {
     return std::llround(seconds * 1e6);
-}
-
-std::string AnimLineColumn(const std::string& text, size_t byte) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 std::string AnimIndexed(const char* list, size_t index) {
@@ -460,12 +448,7 @@ private:
 std::unique_ptr<AnimatorController> AnimatorController::Load(std::string path, const std::string& file,
                                                              const std::string& text,
                                                              const AssetLoader& assets) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw DataError(file + ": not valid JSON at " + AnimLineColumn(text, e.byte > 0 ? e.byte - 1 : 0));
-    }
+    const json root = JsonText::Parse(text, file);
     auto controller = std::make_unique<AnimatorController>(std::move(path));
     AnimatorControllerReader(*controller, file, assets).Read(root);
     return controller;

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/data/DataError.h"
 #include "engine/data/JsonReader.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Prototype.h"
 #include "engine/data/PrototypeLoader.h"
 #include "engine/log/Log.h"
@@ -211,9 +212,9 @@ const nlohmann::json* AssetDatabase::Catalog(const std::string& file) {
         CatalogEntry entry;
         if (auto text = ReadText(file)) {
             try {
-                entry.data = std::make_unique<json>(json::parse(*text));
-            } catch (const json::parse_error& e) {
-                entry.problem = file + ": not valid JSON (" + e.what() + ")";
+                entry.data = std::make_unique<json>(JsonText::Parse(*text, file));
+            } catch (const DataError& e) {
+                entry.problem = e.what();
             }
         }
         it = catalogs_.emplace(file, std::move(entry)).first;
@@ -228,7 +229,7 @@ const nlohmann::json* AssetDatabase::FindDescription(std::string_view path, cons
     const std::string p(path);
     if (auto text = ReadText(p + suffix)) {
         file = p + suffix;
-        storage = json::parse(*text);
+        storage = JsonText::Parse(*text, file);
         return &storage;
     }
     const size_t slash = p.find_last_of('/');
@@ -424,12 +425,7 @@ const RecordAsset* AssetDatabase::LoadRecord(std::string_view path, const TypeIn
     const std::string file = std::string(path) + ".json";
     try {
         if (auto text = ReadText(file)) {
-            json j;
-            try {
-                j = json::parse(*text);
-            } catch (const json::parse_error& e) {
-                throw DataError(file + ": not valid JSON (" + e.what() + ")");
-            }
+            const json j = JsonText::Parse(*text, file);
             loaded = std::make_unique<RecordAsset>(std::string(path), type);
             JsonReader::Context c;
             c.where = file + ": " + type.name;
@@ -455,7 +451,7 @@ const std::vector<std::string>& AssetDatabase::BuildScenes() {
         return buildScenes_;
     }
     try {
-        json j = json::parse(*text);
+        const json j = JsonText::Parse(*text, file);
         for (const json& s : j.at("scenes"))
             buildScenes_.push_back(s.get<std::string>());
     } catch (const std::exception& e) {

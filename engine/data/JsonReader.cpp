@@ -1,6 +1,9 @@
 #include "engine/data/JsonReader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -42,7 +45,12 @@ namespace {
 float Number(const json& v, const JsonReader::Context& c, const FieldPath& p, const char* want) {
     if (!v.is_number())
         JsonReader::Fail(c, p, std::string("expected ") + want + ", got " + JsonReader::Describe(v));
-    return v.get<float>();
+    const double d = v.get<double>();
+    // A float cannot hold it (a double beyond the float range would not convert defined).
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
+        JsonReader::Fail(
+            c, p, std::string("expected ") + want + " a float can hold, got " + JsonReader::Describe(v));
+    return static_cast<float>(d);
 }
 
 // [x, y] or [x, y, z] or {"x":..,"y":..,"z":..}.
@@ -115,8 +123,14 @@ void JsonReader::ReadValue(const json& v, const ValueType& type, void* address, 
             *static_cast<bool*>(address) = v.get<bool>();
             return;
         case ValueKind::Int:
-            if (!v.is_number_integer()) Fail(c, p, "expected a whole number, got " + Describe(v));
-            *static_cast<int*>(address) = v.get<int>();
+            // Whole numbers only, and never wrapped: 4294967297 is an error, not 1.
+            if (!v.is_number_integer() ||
+                (v.is_number_unsigned()
+                     ? v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
+                     : v.get<int64_t>() < std::numeric_limits<int>::min() ||
+                           v.get<int64_t>() > std::numeric_limits<int>::max()))
+                Fail(c, p, "expected a whole number from -2147483648 to 2147483647, got " + Describe(v));
+            *static_cast<int*>(address) = static_cast<int>(v.get<int64_t>());
             return;
         case ValueKind::Float:
             *static_cast<float*>(address) = Number(v, c, p, "a number");

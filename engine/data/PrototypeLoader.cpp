@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/DataError.h"
 #include "engine/data/JsonReader.h"
+#include "engine/data/JsonText.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/reflection/TypeRegistry.h"
 
@@ -314,30 +315,12 @@ private:
     Transform probeTransform_;
 };
 
-std::string PositionOf(const std::string& text, size_t byte) {
-    size_t line = 1, col = 1;
-    for (size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            col = 1;
-        } else {
-            ++col;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(col);
-}
-
 }  // namespace
 
 std::unique_ptr<Prototype> PrototypeLoader::Load(const std::string& resourcePath, const std::string& file,
                                                  const std::string& text, bool singleRoot,
                                                  const AssetLoader& assets) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw DataError(file + ": not valid JSON at " + PositionOf(text, e.byte > 0 ? e.byte - 1 : 0));
-    }
+    const json root = JsonText::Parse(text, file);
     auto proto = std::make_unique<Prototype>(resourcePath);
     Builder(*proto, file, assets).Objects(root, singleRoot);
     return proto;

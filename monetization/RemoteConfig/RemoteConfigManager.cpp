@@ -50,9 +50,8 @@ void RemoteConfigManager::CreateAndUpdateConfig() {
                               e.what());
         return;
     }
-    for (const std::string& name : skipped)
-        Message::LogError(Tag::Firebase,
-                          "AdsSettings member '" + name + "' has the wrong type and is ignored");
+    for (const std::string& rule : skipped)
+        Message::LogError(Tag::Firebase, "AdsSettings member " + rule + "; its value is ignored");
 }
 
 void RemoteConfigManager::Dispose() {

@@ -35,8 +35,9 @@ struct RemoteConfiguration {
     // {"ShowInternetPopup":true,...,"version":"1.0.9","level":[1,5,...]}.
     std::string ToJson() const;
     // Overwrites the members the text has; members it lacks keep their values. A member of the wrong
-    // type is skipped (its name is added to `skipped`), the others still apply. Throws
-    // std::invalid_argument when the text is not a JSON object.
+    // type or outside its range (each number has one: NextInterstitialDelay 0 to 3600 s, level entries
+    // 1 to 25, ...) is skipped and keeps its value ("'NAME' must be RULE" is added to `skipped`); the
+    // others still apply. Throws std::invalid_argument when the text is not a JSON object.
     void FromJson(std::string_view text, std::vector<std::string>* skipped = nullptr);
 };
 

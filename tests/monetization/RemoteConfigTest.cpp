@@ -106,6 +106,13 @@ TEST(RemoteSettings, AFetchedRecordOverwritesOnlyItsMembersAndABrokenOneKeepsThe
         {"not an object", R"("[1, 2]")", "1.0.9", 59, shipped, false},
         {"one wrong type", R"({"NextInterstitialDelay": "soon", "version": "2.1"})", "2.1", 59, shipped,
          true},
+        // Numbers outside their ranges keep the record's values, never wrapped into it.
+        {"out of range",
+         R"({"NextInterstitialDelay": 18446744073709551615, "level": [3333333333], "version": "2.2"})", "2.2",
+         59, shipped, true},
+        {"below the range", R"({"NextInterstitialDelay": -1, "level": [1, 0, 3], "version": "2.3"})", "2.3",
+         59, shipped, true},
+        {"in range", R"({"NextInterstitialDelay": 3600, "level": [25, 1]})", "1.0.9", 3600, {25, 1}, true},
     };
     for (const Case& c : cases) {
         LogCapture log;

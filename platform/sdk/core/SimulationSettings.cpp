@@ -1,6 +1,13 @@
 #include "platform/sdk/core/SimulationSettings.h"
 
+#include <limits>
+#include <map>
+#include <set>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/data/DataError.h"
+#include "engine/data/JsonText.h"
 
 namespace Platform::Sdk {
 namespace {
@@ -20,6 +27,75 @@ bool ParseDependencyStatus(const std::string& name, DependencyStatus& out) {
 
 std::string TextOf(const nlohmann::json& v) {
     return v.is_string() ? v.get<std::string>() : v.dump();
+}
+
+// A whole number within [low, high], read without wrapping or rounding.
+int CheckedInt(const nlohmann::json& v, int low, int high) {
+    if (v.is_number_integer() &&
+        !(v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(high))) {
+        const int64_t n = v.get<int64_t>();
+        if (n >= low && n <= high) return static_cast<int>(n);
+    }
+    throw std::invalid_argument("a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+}
+
+// The members each object of "sdk" may have (the served remote values are free); a format's members
+// are listed under "sdk.admob.format" and "sdk.max.format".
+const std::map<std::string, std::set<std::string>>& KnownSdkMembers() {
+    static const std::map<std::string, std::set<std::string>> known = [] {
+        const std::set<std::string> format = {"fill",         "latency",       "show",           "showError",
+                                              "watchSeconds", "expirySeconds", "refreshSeconds", "reward"};
+        std::set<std::string> admobFormat = format, maxFormat = format;
+        admobFormat.insert("paidMicros");
+        maxFormat.insert({"revenue", "networkName"});
+        const std::set<std::string> network = {"initializes", "initLatency", "interstitial", "rewarded",
+                                               "appOpen",     "banner",      "mrec"};
+        std::set<std::string> maxNetwork = network;
+        maxNetwork.insert({"initSuccess", "countryCode"});
+        return std::map<std::string, std::set<std::string>>{
+            {"sdk", {"delivery", "firebase", "adjust", "review", "android", "admob", "max", "ump"}},
+            {"sdk.firebase",
+             {"dependencyStatus", "dependencyLatency", "setDefaultsLatency", "fetchLatency",
+              "activateLatency", "fetchStatus", "remoteValues"}},
+            {"sdk.adjust", {"attribution", "attributionDelay", "attributionThread"}},
+            {"sdk.adjust.attribution",
+             {"trackerToken", "trackerName", "network", "campaign", "adgroup", "creative"}},
+            {"sdk.review", {"requestLatency", "requestError", "launchLatency", "launchError"}},
+            {"sdk.android",
+             {"hasActivity", "toastFails", "wifiPickerFails", "anrSupervisorMissing", "advertisingId"}},
+            {"sdk.admob", network},
+            {"sdk.max", maxNetwork},
+            {"sdk.admob.format", admobFormat},
+            {"sdk.max.format", maxFormat},
+            {"sdk.admob.format.reward", {"type", "amount"}},
+            {"sdk.max.format.reward", {"label", "amount"}},
+            {"sdk.ump",
+             {"region", "formRequired", "answer", "consentPurposes", "refusalPurposes", "updateLatency",
+              "updateError", "formLatency", "loadError", "showError", "privacyOptionsError", "thread",
+              "focusEvents", "privacyOptionsRequired"}},
+        };
+    }();
+    return known;
+}
+
+// Adds the path of every member of `object` (at `path`, checked against `schema`) that no reader knows.
+void CollectUnknownSdkMembers(const nlohmann::json& object, const std::string& path,
+                              const std::string& schema, std::vector<std::string>& unknown) {
+    const auto& known = KnownSdkMembers();
+    auto members = known.find(schema);
+    if (members == known.end() || !object.is_object()) return;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& name = it.key();
+        if (!members->second.count(name)) {
+            unknown.push_back(path + "." + name);
+            continue;
+        }
+        static const std::set<std::string> formats = {"interstitial", "rewarded", "appOpen", "banner",
+                                                      "mrec"};
+        const bool isFormat = (schema == "sdk.admob" || schema == "sdk.max") && formats.count(name);
+        CollectUnknownSdkMembers(it.value(), path + "." + name, schema + "." + (isFormat ? "format" : name),
+                                 unknown);
+    }
 }
 
 using AdFormatSimulation = SimulationSettings::AdFormatSimulation;
@@ -72,7 +148,7 @@ void ReadAdFormatSimulation(const nlohmann::json& f, bool isMax, const std::stri
         const nlohmann::json& r = f["reward"];
         const char* typeKey = isMax ? "label" : "type";
         if (r.contains(typeKey)) out.rewardType = r[typeKey].get<std::string>();
-        if (r.contains("amount")) out.rewardAmount = r["amount"].get<int>();
+        if (r.contains("amount")) out.rewardAmount = CheckedInt(r["amount"], 0, 1000000);
     }
 }
 
@@ -124,16 +200,18 @@ SimulationSettings::AdNetworkSimulation SimulationSettings::DefaultMax() {
     return n;
 }
 
-bool SimulationSettings::Read(std::string_view profileText, std::string& problem) {
+bool SimulationSettings::Read(std::string_view profileText, std::string& problem,
+                              std::vector<std::string>* unknownMembers) {
     nlohmann::json profile;
     try {
-        profile = nlohmann::json::parse(profileText);
-    } catch (const nlohmann::json::exception& e) {
-        problem = std::string("not valid JSON (") + e.what() + ")";
+        profile = Engine::JsonText::Parse(profileText, "the profile");
+    } catch (const Engine::DataError& e) {
+        problem = e.what();
         return false;
     }
     if (!profile.is_object() || !profile.contains("sdk")) return true;
     const nlohmann::json& sdk = profile["sdk"];
+    if (unknownMembers) CollectUnknownSdkMembers(sdk, "sdk", "sdk", *unknownMembers);
     std::string member = "sdk";
     try {
         if (!sdk.is_object()) throw std::invalid_argument("an object");

@@ -122,8 +122,10 @@ struct SimulationSettings {
     UmpSimulation ump;
 
     // Reads the "sdk" member of a profile's text; false with a message naming the member on a bad
-    // value (the settings then keep what was read before the mistake).
-    bool Read(std::string_view profileText, std::string& problem);
+    // value (the settings then keep what was read before the mistake). Members no reader knows are
+    // added to `unknownMembers` by their path ("sdk.admob.banner.fil") when it is given.
+    bool Read(std::string_view profileText, std::string& problem,
+              std::vector<std::string>* unknownMembers = nullptr);
 };
 
 }  // namespace Platform::Sdk

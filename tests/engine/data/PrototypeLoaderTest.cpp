@@ -145,7 +145,26 @@ TEST(CorePrototypeLoader, BrokenTemplatesAreRefusedWithWhereAndWhatAndLeaveNothi
         std::string component;  // the root's probe members, or a whole file when it starts with '!'
         std::vector<std::string> mentions;
     };
+    // Hostile nesting: objects 20,000 deep, and an array 100,000 deep in a typed field.
+    std::string deepChildren = "!{\"objects\": [";
+    for (int i = 0; i < 20000; ++i)
+        deepChildren += "{\"name\": \"Box\", \"children\": [";
+    for (int i = 0; i < 20000; ++i)
+        deepChildren += "]}";
+    deepChildren += "]}";
+    const std::string deepArray = "\"values\": " + std::string(100000, '[') + std::string(100000, ']');
     const std::vector<BrokenCase> cases = {
+        {"objects nested too deep", deepChildren, {"nested more than 256", "line 1, column"}},
+        {"an array nested too deep in a field", deepArray, {"nested more than 256", "line 1, column"}},
+        {"a number too large for any number",
+         "\n\"speed\": 1e999",
+         {"not valid JSON at line 2", "too large"}},
+        {"a whole number that does not fit",
+         "\"count\": 4294967297",
+         {"component 'LoaderProbe'", "field 'count'", "from -2147483648 to 2147483647"}},
+        {"a number a float cannot hold",
+         "\"speed\": -1e300",
+         {"component 'LoaderProbe'", "field 'speed'", "a float can hold"}},
         {"unknown component type",
          "!{\"objects\": [{\"name\": \"Box\", \"children\": [{\"name\": \"Inner\", "
          "\"components\": [{\"$type\": \"NoSuchPart\"}]}]}]}",
