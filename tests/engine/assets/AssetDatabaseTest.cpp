@@ -1,6 +1,8 @@
 // Sprite and clip descriptions through the real asset database: a folder's catalog is read once per
 // database and forgotten with it, descriptions beside an asset win, and a broken catalog names itself
 // for every asset that looks in it. Sound files give their length from their headers.
+// database and forgotten with it, descriptions beside an asset win, a broken catalog names itself
+// for every asset that looks in it, and sprite borders are read and checked.
 
 #include <fstream>
 #include <string>
@@ -178,6 +180,38 @@ TEST(AssetDatabaseSounds, ALengthComesFromTheFilesHeadersWhereverTheyLie) {
         }
         ASSERT_NE(clip, nullptr) << c.what;
         EXPECT_FLOAT_EQ(clip->length, c.seconds) << c.what;
+// A sprite's nine-slice border: one number for every side or four (left, bottom, right, top); a wrong
+// one is reported with the catalog and the sprite, and the sprite is not made.
+TEST(AssetDatabaseCatalogs, ASpriteBorderIsOneNumberOrFourAndFitsThePicture) {
+    Testing::TempDirectory root;
+    WriteFile(root.Path() / "Sprites" / "sprites.json",
+              R"({"Even": {"pixelSize": [100, 80], "border": 12},
+                  "Sides": {"pixelSize": [100, 80], "border": [10, 20, 30, 40]},
+                  "Plain": {"pixelSize": [100, 80]},
+                  "Three": {"pixelSize": [100, 80], "border": [1, 2, 3]},
+                  "Negative": {"pixelSize": [100, 80], "border": -1},
+                  "Wide": {"pixelSize": [100, 80], "border": [60, 0, 60, 0]}})");
+    AssetDatabase assets({root.Path()});
+    const Sprite* even = assets.LoadSprite("Sprites/Even");
+    ASSERT_NE(even, nullptr);
+    EXPECT_EQ(even->border.left, 12);
+    EXPECT_EQ(even->border.top, 12);
+    const Sprite* sides = assets.LoadSprite("Sprites/Sides");
+    ASSERT_NE(sides, nullptr);
+    EXPECT_EQ(sides->border.left, 10);
+    EXPECT_EQ(sides->border.bottom, 20);
+    EXPECT_EQ(sides->border.right, 30);
+    EXPECT_EQ(sides->border.top, 40);
+    ASSERT_NE(assets.LoadSprite("Sprites/Plain"), nullptr);
+    EXPECT_TRUE(assets.LoadSprite("Sprites/Plain")->border.IsZero());
+
+    Testing::LogCapture log;
+    for (const char* wrong : {"Sprites/Three", "Sprites/Negative", "Sprites/Wide"}) {
+        log.Clear();
+        EXPECT_EQ(assets.LoadSprite(wrong), nullptr) << wrong;
+        ASSERT_EQ(log.Errors().size(), 1u) << wrong;
+        EXPECT_NE(log.Errors()[0].find("Sprites/sprites.json"), std::string::npos) << log.Errors()[0];
+        EXPECT_NE(log.Errors()[0].find("border"), std::string::npos) << log.Errors()[0];
     }
 }
 
