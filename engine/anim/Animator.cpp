@@ -248,14 +248,21 @@ void Animator::Bind() {
     }
 }
 
-void Animator::Restart() {
-    SetEnabled(false);
-    if (Prepared()) Enter(prepared_->DefaultState(), 0);
-    SetEnabled(true);
-}
-
 void Animator::Rebind() {
     if (Prepared() && HasOwner()) Bind();
+}
+
+void Animator::Restart() {
+    // Off and on again, so that an enabled animator is restarted the same way as a disabled one.
+    SetEnabled(false);
+    if (Prepared()) {
+        const auto& parameters = prepared_->Parameters();
+        for (size_t i = 0; i < parameters.size(); ++i)
+            values_[i] =
+                parameters[i].type == AnimatorParameterType::Bool && parameters[i].defaultValue ? 1 : 0;
+        Enter(prepared_->DefaultState(), 0);
+    }
+    SetEnabled(true);
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {

@@ -246,6 +246,30 @@ public:
         if (!info_.methods.empty()) info_.methods.back().reportsParts = parts;
         return *this;
     }
+    // The method added last must run at most once per play.
+    TypeBuilder& RunsOnce() {
+        if (!info_.methods.empty()) info_.methods.back().runsOnce = true;
+        return *this;
+    }
+    // What the data must do for an object of this type because no code does (PresetInputFlags).
+    TypeBuilder& PresetInput(uint8_t flags) {
+        info_.presetInput = flags;
+        return *this;
+    }
+    // The reference field whose object the type hides to end its own input.
+    TypeBuilder& EndsInputByHiding(std::string field) {
+        info_.endsInputByHiding = std::move(field);
+        return *this;
+    }
+    // A check of an instance's designer data beyond types and references.
+    TypeBuilder& CheckData(void (*check)(const C& instance, std::vector<DataProblem>& problems)) {
+        static void (*stored)(const C&, std::vector<DataProblem>&) = nullptr;
+        stored = check;
+        info_.checkData = [](const Component& instance, std::vector<DataProblem>& problems) {
+            stored(static_cast<const C&>(instance), problems);
+        };
+        return *this;
+    }
     // How a player plays an object of this type, and the task parts one such object reports.
     TypeBuilder& Plays(Gesture gesture, int reportsParts = -1) {
         info_.gesture = gesture;
@@ -294,6 +318,17 @@ public:
         info_.switchesHidesOff = true;
         return *this;
     }
+    // The script reads its PositionHandler's first slot (a spot it jumps to, a picture it shows), so
+    // the object needs one whatever its gesture.
+    TypeBuilder& UsesSlot() {
+        info_.usesSlot = true;
+        return *this;
+    }
+    // The script makes its object draggable by itself when it starts.
+    TypeBuilder& ActivatesItself() {
+        info_.activatesItself = true;
+        return *this;
+    }
     // The objects in this array field form one group that reports its parts once.
     TypeBuilder& ReportsPerGroup(std::string field) {
         info_.groupField = std::move(field);
@@ -335,12 +370,16 @@ const TypeInfo& TypeRegistry::Build(const char* name) {
     info.groupField = info.base->groupField;
     info.targetField = info.base->targetField;
     info.doneField = info.base->doneField;
+    info.presetInput = info.base->presetInput;
+    info.endsInputByHiding = info.base->endsInputByHiding;
     info.playableField = info.base->playableField;
     info.arrayRules = info.base->arrayRules;
     info.measuresLocally = info.base->measuresLocally;
     info.groupActiveField = info.base->groupActiveField;
     info.groupStartField = info.base->groupStartField;
     info.switchesHidesOff = info.base->switchesHidesOff;
+    info.usesSlot = info.base->usesSlot;
+    info.activatesItself = info.base->activatesItself;
     if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>) {
         info.create = []() -> Component* { return new C(); };
         if constexpr (std::is_copy_constructible_v<C>)

@@ -143,6 +143,32 @@ const std::vector<SoundRecipe> kSoundRecipes = {
         {.wave = Noise, .shape = Swell, .ms = 380, .hz = 0, .level = 900, .lowPassHz = 1500,
          .toLowPassHz = 3500, .highPassHz = 300}}},
 
+    // Grilled fish, fried chicken and fries.
+    // The grill set on the stove: a metal clank that rings on.
+    {.name = "Clank", .lengthMs = 600, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 60, .hz = 0, .level = 900, .attackMs = 1, .highPassHz = 1200},
+        {.wave = Square, .shape = Fall, .ms = 550, .hz = 523, .level = 300, .attackMs = 1, .lowPassHz = 2500},
+        {.wave = Sine, .shape = Fall, .ms = 580, .hz = 1396, .level = 300, .attackMs = 1},
+        {.wave = Sine, .shape = Fall, .ms = 400, .hz = 2093, .level = 150, .attackMs = 1}}},
+    // The kitchen torch's flame, steady enough to loop.
+    {.name = "TorchHiss", .lengthMs = 1000, .peak = 550, .tones = {
+        {.wave = Noise, .ms = 1000, .hz = 0, .level = 800, .lowPassHz = 2500, .highPassHz = 400},
+        {.wave = Noise, .ms = 1000, .hz = 0, .level = 400, .lowPassHz = 300, .tremoloHz = 9,
+         .tremoloDepth = 300}}},
+    // A potato landing in the basket: a soft thud.
+    {.name = "PotatoThud", .lengthMs = 300, .tones = {
+        {.wave = Sine, .shape = Fall, .ms = 160, .hz = 180, .toHz = 90, .level = 1000, .attackMs = 2},
+        {.wave = Noise, .shape = Fall, .ms = 70, .hz = 0, .level = 500, .attackMs = 1, .lowPassHz = 1200}}},
+    // A potato into water: a plop and a splash.
+    {.name = "WaterPlop", .lengthMs = 500, .tones = {
+        {.wave = Sine, .shape = Fall, .ms = 120, .hz = 350, .toHz = 900, .level = 900, .attackMs = 2},
+        {.wave = Noise, .shape = Fall, .atMs = 40, .ms = 380, .hz = 0, .level = 600, .lowPassHz = 5000,
+         .toLowPassHz = 1500, .highPassHz = 700}}},
+    // The potato dropped into the cutter: a wooden thunk.
+    {.name = "Thunk", .lengthMs = 350, .tones = {
+        {.wave = Triangle, .shape = Fall, .ms = 120, .hz = 240, .toHz = 160, .level = 1000, .attackMs = 1},
+        {.wave = Noise, .shape = Fall, .ms = 40, .hz = 0, .level = 600, .attackMs = 1, .lowPassHz = 2500}}},
+
     // The customer's emoji reactions.
     // "Mm-mm!": two rising hums.
     {.name = "EmojiYummy", .lengthMs = 800, .tones = {
@@ -177,14 +203,63 @@ const std::vector<SoundRecipe> kSoundRecipes = {
     {.name = "EmojiStarry", .lengthMs = 800, .tones = {
         {.wave = Sine, .shape = Fall, .ms = 90, .level = 700, .notes = "E6 G6 B6 E7 G7:3"},
         {.wave = Noise, .shape = Swell, .ms = 780, .hz = 0, .level = 150, .highPassHz = 6000}}},
+
+    // The burger.
+    // A metal lid clicking open or shut.
+    {.name = "LidClick", .lengthMs = 300, .tones = {
+        {.wave = Square, .shape = Fall, .ms = 40, .hz = 1900, .toHz = 1500, .level = 600, .attackMs = 1,
+         .lowPassHz = 5000},
+        {.wave = Noise, .shape = Fall, .ms = 30, .hz = 0, .level = 700, .attackMs = 1, .highPassHz = 2500},
+        {.wave = Sine, .shape = Fall, .atMs = 45, .ms = 200, .hz = 620, .toHz = 560, .level = 300}}},
+    // The grinder's crank: a grinding rasp with a squeak on each turn.
+    {.name = "Grinding", .lengthMs = 1200, .peak = 600, .tones = {
+        {.wave = Noise, .ms = 1200, .hz = 0, .level = 900, .attackMs = 60, .releaseMs = 60, .lowPassHz = 1800,
+         .highPassHz = 200, .tremoloHz = 10, .tremoloDepth = 500},
+        {.wave = Saw, .ms = 1200, .hz = 95, .toHz = 90, .level = 350, .attackMs = 60, .releaseMs = 60,
+         .lowPassHz = 700, .tremoloHz = 10, .tremoloDepth = 400},
+        {.wave = Triangle, .shape = Fall, .atMs = 100, .ms = 120, .hz = 1400, .toHz = 1700, .level = 150,
+         .everyMs = 600, .count = 2}}},
+    // A shaker: grains rattling back and forth.
+    {.name = "Shaking", .lengthMs = 800, .tones = {
+        {.wave = Noise, .shape = Swell, .ms = 180, .hz = 0, .level = 900, .everyMs = 200, .count = 4,
+         .lowPassHz = 9000, .highPassHz = 3500}}},
+    // An electric hand mixer humming.
+    {.name = "Mixer", .lengthMs = 1000, .peak = 500, .tones = {
+        {.wave = Saw, .ms = 1000, .hz = 180, .level = 700, .attackMs = 20, .releaseMs = 20, .lowPassHz = 1500,
+         .wobbleHz = 15, .wobbleDepthHz = 4},
+        {.wave = Square, .ms = 1000, .hz = 360, .level = 250, .attackMs = 20, .releaseMs = 20,
+         .lowPassHz = 2500},
+        {.wave = Noise, .ms = 1000, .hz = 0, .level = 250, .attackMs = 20, .releaseMs = 20, .lowPassHz = 3000,
+         .highPassHz = 1000}}},
+    // A soft squelch of pressed meat.
+    {.name = "Squish", .lengthMs = 500, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 380, .hz = 0, .level = 900, .attackMs = 20, .lowPassHz = 900,
+         .toLowPassHz = 300},
+        {.wave = Sine, .shape = Fall, .ms = 300, .hz = 220, .toHz = 110, .level = 500, .attackMs = 15,
+         .wobbleHz = 9, .wobbleDepthHz = 20}}},
+    // Frying: a crackling hiss.
+    {.name = "Sizzle", .lengthMs = 1500, .peak = 550, .tones = {
+        {.wave = Noise, .ms = 1500, .hz = 0, .level = 800, .attackMs = 80, .releaseMs = 80, .lowPassHz = 9000,
+         .highPassHz = 2500, .tremoloHz = 13, .tremoloDepth = 350},
+        {.wave = Noise, .shape = Fall, .atMs = 40, .ms = 20, .hz = 0, .level = 700, .attackMs = 1,
+         .everyMs = 110, .count = 13, .highPassHz = 1500}}},
+    // A gas flame's soft roar.
+    {.name = "Flame", .lengthMs = 1500, .peak = 500, .tones = {
+        {.wave = Noise, .ms = 1500, .hz = 0, .level = 900, .attackMs = 100, .releaseMs = 100, .lowPassHz = 700,
+         .highPassHz = 80, .tremoloHz = 4, .tremoloDepth = 250}}},
+    // A pan sliding onto the stove and settling.
+    {.name = "PanSlide", .lengthMs = 800, .tones = {
+        {.wave = Noise, .shape = Swell, .ms = 620, .hz = 0, .level = 800, .lowPassHz = 2000,
+         .toLowPassHz = 900, .highPassHz = 300},
+        {.wave = Sine, .shape = Fall, .atMs = 620, .ms = 170, .hz = 160, .toHz = 90, .level = 800},
+        {.wave = Triangle, .shape = Fall, .atMs = 620, .ms = 150, .hz = 1250, .level = 200}}},
+    // A spatula scraping under a patty and flipping it.
+    {.name = "Flip", .lengthMs = 400, .tones = {
+        {.wave = Noise, .shape = Swell, .ms = 180, .hz = 0, .level = 800, .lowPassHz = 5000, .highPassHz = 1200},
+        {.wave = Sine, .shape = Fall, .atMs = 200, .ms = 180, .hz = 300, .toHz = 140, .level = 800}}},
+
     // The cake, the cookies and the coffee. The steps' continuous sounds are short: the loop channel
     // repeats them.
-    // Butter melting in a hot pan: a crackling hiss with pops.
-    {.name = "Sizzle", .lengthMs = 1000, .peak = 550, .tones = {
-        {.wave = Noise, .ms = 1000, .hz = 0, .level = 700, .attackMs = 40, .releaseMs = 40, .highPassHz = 2500,
-         .tremoloHz = 13, .tremoloDepth = 400},
-        {.wave = Noise, .shape = Fall, .atMs = 40, .ms = 30, .hz = 0, .level = 600, .attackMs = 1,
-         .everyMs = 110, .count = 9, .highPassHz = 1500}}},
     // Night outside: crickets over a soft pad.
     {.name = "NightCrickets", .lengthMs = 2000, .peak = 420, .tones = {
         {.wave = Sine, .ms = 1000, .level = 300, .attackMs = 300, .releaseMs = 300, .notes = "A3 F3"},

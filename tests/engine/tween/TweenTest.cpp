@@ -333,6 +333,31 @@ TEST(CoreTweens, AnEndlessJumpLoopGoesOnWhileItsObjectIsInactive) {
     EXPECT_EQ(completions, 0) << "an endless loop never completes";
 }
 
+TEST(CoreTweens, AWorldJumpLandsOnTheWorldPointUnderAMovedParent) {
+    // Under a parent that is moved and scaled, the world jump lands on the world point and rises along
+    // the world's up; the local jump to the same numbers lands elsewhere.
+    for (const bool world : {true, false}) {
+        TweenFixture f;
+        Transform& parent = f.Make("Basket");
+        parent.SetPosition({5, -1, 0});
+        parent.SetLocalScale({2, 2, 1});
+        Transform& t = f.Make("Potato");
+        t.SetParent(&parent, false);
+        t.SetLocalPosition({0, 0, 0});
+        const Vector3 to{7, 3, 0};
+        Tween tween = world ? Tween::Jump(t, to, 5, 1, 1.0f) : Tween::LocalJump(t, to, 5, 1, 1.0f);
+        tween.SetEase(Ease::Linear);
+        f.game.Frames(50);
+        const float straightY = world ? -1 + (3 - -1) * 0.5f : -1 + 2 * (3 * 0.5f);
+        EXPECT_NEAR(t.Position().y - straightY, world ? 5 : 10, 1e-3)
+            << (world ? "world" : "local") << ": the hop's top halfway, in world units";
+        f.game.Frames(51);
+        const Vector3 end = world ? to : Vector3{5 + 2 * 7, -1 + 2 * 3, 0};
+        EXPECT_NEAR(t.Position().x, end.x, 1e-4) << (world ? "world" : "local");
+        EXPECT_NEAR(t.Position().y, end.y, 1e-4) << (world ? "world" : "local");
+    }
+}
+
 TEST(CoreTweens, WhatEndsATweenEarly) {
     struct EndCase {
         const char* name;

@@ -118,6 +118,7 @@ struct DishStep {
 // The dishes' steps in playing order, each played the way a player would.
 std::vector<DishStep> ApplePieSteps();
 std::vector<DishStep> BobaTeaSteps();
+std::vector<DishStep> BurgerSteps();
 
 inline bool PlayUpTo(DishScene& s, const std::vector<DishStep>& steps, int index) {
     for (int i = 0; i < index; ++i) {
