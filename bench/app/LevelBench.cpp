@@ -37,7 +37,7 @@ void BM_LevelTemplateColdLoad(benchmark::State& state) {
     state.SetLabel(path);
     Engine::Log::SetStderrEnabled(true);
 }
-BENCHMARK(BM_LevelTemplateColdLoad)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelTemplateColdLoad)->Arg(1)->Arg(5)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_AutoplayLevels1And2(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(false);
