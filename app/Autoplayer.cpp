@@ -199,7 +199,10 @@ std::vector<Component*> Autoplayer::Playable(SceneObject& group) {
             Component& c = o->ComponentAt(i);
             const Gesture g = c.Type().EffectiveGesture();
             if (g == Gesture::None || !c.IsLive()) continue;
-            if (const bool* canDrag = BoolField(c, "canDrag"); canDrag && !*canDrag) continue;
+            // A tap reaches the script's own press code whether or not the object is draggable; every
+            // other gesture needs it draggable.
+            if (const bool* canDrag = BoolField(c, "canDrag"); canDrag && !*canDrag && g != Gesture::Tap)
+                continue;
             auto* box = o->GetComponent<Engine::BoxCollider2D>();
             if (!box || !box->IsLive()) continue;
             out.push_back(&c);
