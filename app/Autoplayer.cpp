@@ -199,6 +199,12 @@ std::vector<Component*> Autoplayer::Playable(SceneObject& group) {
             Component& c = o->ComponentAt(i);
             const Gesture g = c.Type().EffectiveGesture();
             if (g == Gesture::None || !c.IsLive()) continue;
+            // A UI button of the step (an option picker's choices and its next button).
+            if (g == Gesture::Button) {
+                if (auto* button = dynamic_cast<Engine::UiButton*>(&c); button && button->interactable)
+                    out.push_back(&c);
+                continue;
+            }
             // A tap reaches the script's own press code whether or not the object is draggable; every
             // other gesture needs it draggable.
             if (const bool* canDrag = BoolField(c, "canDrag"); canDrag && !*canDrag && g != Gesture::Tap)

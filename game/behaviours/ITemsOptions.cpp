@@ -47,6 +47,7 @@ void ITemsOptions::SetSelectedBtn(int no) {
     const bool known = no >= 0 && static_cast<size_t>(no) < Btns.size();
     if (known) Btns[static_cast<size_t>(no)]->sprite = s.UI().selectedSprite();
     NextBtn->SetActive(true);
+    completeRaised_ = false;
     if (ItemOnBg && no >= 0 && static_cast<size_t>(no) < RefITems.size()) {
         ItemOnBg->sprite = RefITems[static_cast<size_t>(no)];
         ItemOnWinPanel->sprite = RefITems[static_cast<size_t>(no)];
@@ -54,6 +55,8 @@ void ITemsOptions::SetSelectedBtn(int no) {
 }
 
 void ITemsOptions::NextBtnFunc() {
+    if (completeRaised_) return;
+    completeRaised_ = true;
     OnCompelt.Invoke();
 }
 
@@ -65,6 +68,7 @@ void ITemsOptions::PlayEffect() {
 
 void ITemsOptions::ActivateNextBtn() {
     NextBtn->SetActive(true);
+    completeRaised_ = false;
 }
 
 void ITemsOptions::NextClickSoundEffect() {
