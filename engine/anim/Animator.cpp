@@ -32,7 +32,8 @@ void Animator::Describe(TypeBuilder<Animator>& t) {
         .Method("ResetTrigger", &Animator::ResetTrigger)
         .Method("SetBoolTrue", &Animator::SetBoolTrue)
         .Method("SetBoolFalse", &Animator::SetBoolFalse)
-        .Method("Rebind", &Animator::Rebind);
+        .Method("Rebind", &Animator::Rebind)
+        .Method("Restart", &Animator::Restart);
 }
 
 bool Animator::Prepared() {
@@ -249,6 +250,14 @@ void Animator::Bind() {
 
 void Animator::Rebind() {
     if (Prepared() && HasOwner()) Bind();
+}
+
+void Animator::Restart() {
+    if (!Prepared()) return;
+    const auto& parameters = prepared_->Parameters();
+    for (size_t i = 0; i < parameters.size(); ++i)
+        values_[i] = parameters[i].type == AnimatorParameterType::Bool && parameters[i].defaultValue ? 1 : 0;
+    Enter(prepared_->DefaultState(), 0);
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {

@@ -87,6 +87,9 @@ class Animator : public Component {
 
     // Looks up the animated objects again.
     void Rebind();
+    // Plays from the beginning: the default state at time 0, the bool parameters at their defaults
+    // and no trigger set (a disabled animator stays disabled; enabling it then starts from there).
+    void Restart();
 
     void OnEnable() override;
     void OnUpdate() override;
