@@ -4,8 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/analytics/CustomAnalyticalmanager.h"
 #include "engine/runtime/StoredSettings.h"
+#include "game/analytics/CustomAnalyticalmanager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/TaskHendler.h"
@@ -171,6 +171,8 @@ void PlayStars() {
 
 bool SoundOn() {
     return Engine::StoredSettings::GetInt(GameConstants::soundStatus) == 0;
+}
+
 Engine::Sequence JumpOnto(BaseInputHandler& script, Engine::Ref<Engine::Transform> target, float power,
                           float duration) {
     co_await Engine::WaitTween(Tween::Jump(script.GetTransform(), target->Position(), power, 1, duration));

@@ -119,6 +119,9 @@ TEST(AssetDatabaseRecords, OneBadFieldKeepsItsDefaultIsNamedAndTheOthersLoad) {
             named = named || (e.find("Configurations/Kitchen.json") != std::string::npos &&
                               e.find(field) != std::string::npos);
         EXPECT_TRUE(named) << field;
+    }
+}
+
 std::string LittleEndian(uint64_t value, int bytes) {
     std::string out;
     for (int i = 0; i < bytes; ++i)
@@ -180,6 +183,9 @@ TEST(AssetDatabaseSounds, ALengthComesFromTheFilesHeadersWhereverTheyLie) {
         }
         ASSERT_NE(clip, nullptr) << c.what;
         EXPECT_FLOAT_EQ(clip->length, c.seconds) << c.what;
+    }
+}
+
 // A sprite's nine-slice border: one number for every side or four (left, bottom, right, top); a wrong
 // one is reported with the catalog and the sprite, and the sprite is not made.
 TEST(AssetDatabaseCatalogs, ASpriteBorderIsOneNumberOrFourAndFitsThePicture) {
