@@ -79,6 +79,29 @@ public:
     // Checks an instance's designer data beyond types and references (arrays that must match, indexes
     // the code will use); each finding goes to the list.
     void (*checkData)(const Component& instance, std::vector<DataProblem>& problems) = nullptr;
+    // A bool field that must be true before a tool plays the object (empty: always playable).
+    std::string playableField;
+    // Arrays the type indexes: at least minLength entries, or as many as its PositionHandler's slots.
+    struct ArrayRule {
+        std::string field;
+        int minLength = 0;
+        bool asManyAsSlots = false;
+    };
+    std::vector<ArrayRule> arrayRules;
+    // Its PositionHandler's distances are measured between local positions: the reference point and
+    // the slots must share a parent.
+    bool measuresLocally = false;
+    // The group in this array field counts a member that was never activated as done: every member
+    // must be activated at start (IstoPlayAtStart, canDrag, or the bool field groupStartField).
+    std::string groupActiveField;
+    std::string groupStartField;
+    // It switches the colliders in Hides off and leaves switching them on again (ActivateAll) to the
+    // level's data.
+    bool switchesHidesOff = false;
+    // The object's script reads its PositionHandler's first slot, whatever its gesture.
+    bool usesSlot = false;
+    // The script makes its object draggable by itself when it starts.
+    bool activatesItself = false;
 
     bool IsA(const TypeInfo& other) const;
     bool IsAbstract() const { return category == TypeCategory::Component && create == nullptr; }

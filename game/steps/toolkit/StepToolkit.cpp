@@ -4,12 +4,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/StoredSettings.h"
 #include "game/analytics/CustomAnalyticalmanager.h"
+#include "game/core/GameConstants.h"
+#include "game/core/ServiceLocator.h"
 #include "game/core/TaskHendler.h"
 #include "game/interaction/BaseInputHandler.h"
 #include "game/interaction/IPositionHandler.h"
 #include "game/interaction/InputsHandler.h"
 #include "game/services/IAudioService.h"
+#include "game/services/IGameServices.h"
+#include "game/services/IGameUi.h"
+#include "game/services/IVfx.h"
 #include "game/services/IVibrationService.h"
 
 namespace Game::Steps {
@@ -144,6 +150,52 @@ bool FinishSurface(BaseInputHandler& script, bool surfaceDone, float slideOutX, 
     DisableSelf(script);
     script.StartSequence(SlideOutThenReport(script, slideOutX, slideTime));
     return true;
+}
+
+Engine::Sequence MoveOnto(BaseInputHandler& script, Engine::Vector3 target, float moveTime, float wait) {
+    Tween::Move(script.GetTransform(), target, moveTime);
+    co_await Wait(wait);
+}
+
+void Restart(Engine::Animator& animator) {
+    animator.Restart();
+}
+
+void ShowTaskTime(float seconds) {
+    ServiceLocator::Services().UI().ShowIngameTaskTime(seconds);
+}
+
+void PlayStars() {
+    ServiceLocator::Services().Vfx().PlayStarParticles();
+}
+
+bool SoundOn() {
+    return Engine::StoredSettings::GetInt(GameConstants::soundStatus) == 0;
+}
+
+Engine::Sequence JumpOnto(BaseInputHandler& script, Engine::Ref<Engine::Transform> target, float power,
+                          float duration) {
+    co_await Engine::WaitTween(Tween::Jump(script.GetTransform(), target->Position(), power, 1, duration));
+    script.HideImage();
+    target->Owner().SetActive(true);
+}
+
+Engine::Sequence CoveredPanBoil(BaseInputHandler& script, CoveredPanBoilOptions o) {
+    co_await Wait(o.waitBeforeLid);
+    o.panCap->SetActive(true);
+    for (const Engine::Ref<Engine::SceneObject>& covered : o.covered)
+        covered->SetActive(false);
+    if (o.showBoilingObject) o.boiling->Owner().SetActive(true);
+    o.boiling->SetEnabled(true);
+    ServiceLocator::Services().UI().ShowIngameTaskTime(o.boilTime);
+    co_await Wait(o.boilTime);
+
+    Engine::Transform& cap = o.panCap->GetTransform();
+    Tween::MoveY(cap, o.lidLiftY, o.lidMoveTime);
+    co_await Wait(o.lidMoveTime);
+    Tween::MoveX(cap, o.lidAwayX, o.lidMoveTime);
+    co_await Wait(o.lidMoveTime);
+    Report(script);
 }
 
 }  // namespace Game::Steps

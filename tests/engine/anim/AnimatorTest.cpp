@@ -267,6 +267,28 @@ TEST(AnimatorTest, TransitionsFollowBoolsTriggersAndExitTimes) {
     EXPECT_TRUE(g.log.Contains("Play(\"Nowhere\")")) << "an unknown state is logged";
 }
 
+TEST(AnimatorTest, RestartPlaysTheDefaultStateFromItsBeginningWithFreshParameters) {
+    AnimGame g("AnimTestDoor", "Door");
+    ASSERT_TRUE(g.animator);
+    g.animator->SetBool("open", true);
+    g.game.Frames(60);
+    ASSERT_EQ(g.animator->CurrentStateName(), "Open");
+    g.animator->SetTrigger("knock");
+    g.animator->Restart();
+    EXPECT_FALSE(g.animator->GetBool("open")) << "bools back at their defaults";
+    EXPECT_FALSE(g.animator->IsTriggerSet("knock")) << "no trigger left set";
+    g.game.Frames(1);
+    EXPECT_EQ(g.animator->CurrentStateName(), "Closed") << "the default state";
+    EXPECT_NEAR(g.animator->CurrentStateNormalizedTime(), 0, kAnimTolerance) << "from its beginning";
+
+    g.game.Frames(30);
+    g.animator->SetEnabled(false);
+    g.animator->Restart();
+    EXPECT_TRUE(g.animator->IsEnabled()) << "a disabled animator plays again";
+    g.game.Frames(1);
+    EXPECT_NEAR(g.animator->CurrentStateNormalizedTime(), 0, kAnimTolerance) << "from the beginning";
+}
+
 TEST(AnimatorTest, EventsFireOncePerCrossingInTimeOrder) {
     struct Row {
         const char* state;
@@ -303,6 +325,29 @@ TEST(AnimatorTest, EventsFireOncePerCrossingInTimeOrder) {
         EXPECT_EQ(AnimTestCalls(), r.calls) << r.state;
         EXPECT_EQ(g.animator->CurrentStateName(), r.endState) << r.state;
     }
+}
+
+TEST(AnimatorTest, RestartPlaysTheFirstStateFromItsBeginningEvenWhenPaused) {
+    AnimGame g("AnimTestEvents", "Clock");
+    ASSERT_TRUE(g.animator);
+    g.game.SetFrameSeconds(0.01);
+    g.Play("Once");
+    g.game.Frames(40);
+    ASSERT_EQ(AnimTestCalls(), (std::vector<std::string>{"11:count 7", "21:done", "21:echo done"}))
+        << "played to its end";
+    g.animator->SetEnabled(false);
+    g.game.Frames(5);
+
+    animTestPlayFrame = Time::FrameCount();
+    AnimTestCalls().clear();
+    g.animator->Restart();
+    EXPECT_TRUE(g.animator->IsEnabled()) << "a paused animator runs again";
+    EXPECT_EQ(g.animator->CurrentStateName(), "Ticking") << "the default state";
+    EXPECT_FLOAT_EQ(g.animator->CurrentStateNormalizedTime(), 0) << "from its beginning";
+    g.game.Frames(6);
+    EXPECT_EQ(AnimTestCalls(), (std::vector<std::string>{"1:start", "1:echo start", "6:half", "6:echo half"}))
+        << "its events from the start fire again";
+    EXPECT_NEAR(g.animator->CurrentStateNormalizedTime(), 0.5f, kAnimTolerance);
 }
 
 TEST(AnimatorTest, AMethodNoComponentHasIsLoggedOnceAndPlaybackGoesOn) {

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/input/Input.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -210,6 +211,47 @@ TEST(CorePointerRouting, DragsAndReleaseFollowThePressedObject) {
         c.script(f, pad);
         EXPECT_EQ(pointerLog, c.expected) << c.name;
     }
+}
+
+TEST(CorePointerRouting, TheMouseAxesAreThisFramesMovementInReferenceUnits) {
+    // 720 pixels (the whole reference screen) are 144 units; the jump to a new press is no movement.
+    PointerFixture f;
+    f.Add({"Pad"});
+    f.Begin();
+    struct Frame {
+        const char* what;
+        std::function<void(PointerFixture&)> input;
+        float x, y;
+    };
+    const Vector2 c = f.Centre();
+    const std::vector<Frame> frames = {
+        {"a press far from the last position", [c](PointerFixture& p) { p.game.Press(c); }, 0, 0},
+        {"72 pixels right and 10 down",
+         [c](PointerFixture& p) {
+             p.game.Move(c + Vector2{72, -10});
+         },
+         14.4f, -2},
+        {"held still", [](PointerFixture&) {}, 0, 0},
+        {"two moves in one frame add up",
+         [c](PointerFixture& p) {
+             p.game.Move(c + Vector2{36, -10});
+             p.game.Move(c + Vector2{0, 0});
+         },
+         -14.4f, 2},
+        {"the release", [](PointerFixture& p) { p.game.Release(); }, 0, 0},
+        {"a new press elsewhere",
+         [c](PointerFixture& p) {
+             p.game.Press(c + Vector2{300, 300});
+         },
+         0, 0},
+    };
+    for (const Frame& frame : frames) {
+        frame.input(f);
+        f.game.Frames(1);
+        EXPECT_NEAR(Input::GetAxis("Mouse X"), frame.x, 1e-3) << frame.what;
+        EXPECT_NEAR(Input::GetAxis("Mouse Y"), frame.y, 1e-3) << frame.what;
+    }
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0) << "an axis the pointer does not drive";
 }
 
 }  // namespace

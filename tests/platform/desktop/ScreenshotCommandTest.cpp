@@ -59,9 +59,11 @@ TEST(ScreenshotCommand, ALevelIsShownOrItsAbsenceReported) {
         RunGame("", "screenshot --level 1" + overlay + " --out " + (out.Path() / "one.png").string());
     EXPECT_EQ(shown.code, 0) << shown.out;
     EXPECT_TRUE(std::filesystem::is_regular_file(out.Path() / "one.png")) << shown.out;
-    // Level 6 plays template 7, which this data does not have (yet).
+    // Level 6 plays template 7, which this data cannot load.
+    const std::string unloadable =
+        " --assets " + (Testing::TestGame::TestData() / "UnloadableLevel").string();
     const Result missing =
-        RunGame("", "screenshot --level 6" + overlay + " --out " + (out.Path() / "six.png").string());
+        RunGame("", "screenshot --level 6" + unloadable + " --out " + (out.Path() / "six.png").string());
     EXPECT_EQ(missing.code, 1) << missing.out;
     EXPECT_NE(missing.out.find("Levels/Level7"), std::string::npos) << missing.out;
     EXPECT_FALSE(std::filesystem::exists(out.Path() / "six.png")) << "no picture";
