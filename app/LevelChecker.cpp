@@ -582,6 +582,17 @@ void CheckPictures(const Prototype& p, const std::string& file, std::vector<Leve
     }
 }
 
+// Why the asset just asked for did not load, without the file name the message may start with (the
+// problem line names the file itself).
+std::string LoadProblem(const Engine::AssetDatabase& assets, const std::string& file) {
+    std::string why = assets.LastError();
+    if (why.empty()) return "cannot be loaded";
+    for (const std::string& prefix : {file + ": ", file.substr(0, file.rfind('.')) + ": "})
+        while (why.starts_with(prefix))
+            why.erase(0, prefix.size());
+    return why;
+}
+
 }  // namespace
 
 std::string LevelProblem::ToString() const {
@@ -671,6 +682,17 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
             if (auto g = groupIndex.find(up); g != groupIndex.end())
                 stepGroups[g->second].objects.push_back(static_cast<int32_t>(o));
     }
+    // A step whose group (or something above it) is scaled to nothing can be neither seen nor pressed.
+    for (const StepGroup& g : stepGroups)
+        for (int32_t up = g.object; up >= 0; up = p.objects[static_cast<size_t>(up)].parent) {
+            const Engine::Vector3& scale = p.objects[static_cast<size_t>(up)].scale;
+            if (scale.x == 0 || scale.y == 0) {
+                problem(true, up, "scale",
+                        fmt::format("scaled to nothing: nothing of step {} ('{}') can be seen or pressed",
+                                    g.steps.front(), ObjectPath(p, g.object)));
+                break;
+            }
+        }
     for (const StepGroup& g : stepGroups)
         if (g.steps.size() > 1)
             problem(
@@ -820,8 +842,7 @@ std::vector<LevelProblem> LevelChecker::CheckAll() {
         const std::string file = path + ".json";
         const Engine::Prototype* level = assets_.LoadTemplate(path);
         if (!level) {
-            out.push_back(
-                {true, file, "", "", assets_.LastError().empty() ? "cannot be loaded" : assets_.LastError()});
+            out.push_back({true, file, "", "", LoadProblem(assets_, file)});
             return;
         }
         auto found = CheckTemplate(*level, file);
@@ -830,7 +851,7 @@ std::vector<LevelProblem> LevelChecker::CheckAll() {
 
     const Engine::Prototype* scene = assets_.LoadScene("GamePlay");
     if (!scene) {
-        out.push_back({true, "Scenes/GamePlay.json", "", "", assets_.LastError()});
+        out.push_back({true, "Scenes/GamePlay.json", "", "", LoadProblem(assets_, "Scenes/GamePlay.json")});
     } else {
         const Game::GameManager* manager = nullptr;
         for (const PrototypeObject& o : scene->objects)
@@ -848,10 +869,21 @@ std::vector<LevelProblem> LevelChecker::CheckAll() {
             checkFile(path);
         }
     }
-    // Every scene of the build, and the level cards the selection shows for each template it plays.
-    for (const std::string& name : assets_.BuildScenes())
-        if (const Engine::Prototype* built = assets_.LoadScene(name))
-            CheckPictures(*built, "Scenes/" + name + ".json", out);
+    // Every scene of the build loads (the game cannot start otherwise), and the level cards the selection
+    // shows for each template it plays.
+    const std::string buildList = "Scenes/BuildSettings.json";
+    const std::string before = assets_.LastError();
+    const std::vector<std::string>& built = assets_.BuildScenes();
+    if (built.empty())
+        out.push_back({true, buildList, "", "",
+                       assets_.LastError() != before ? LoadProblem(assets_, buildList) : "lists no scene"});
+    for (const std::string& name : built) {
+        const std::string file = "Scenes/" + name + ".json";
+        if (const Engine::Prototype* loaded = assets_.LoadScene(name))
+            CheckPictures(*loaded, file, out);
+        else
+            out.push_back({true, file, "", "", LoadProblem(assets_, file)});
+    }
     if (scene)
         for (const PrototypeObject& o : scene->objects)
             for (const auto& pc : o.components)
