@@ -699,20 +699,53 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
                       IsGroupMember(p, f.targetObject, pc.instance->Type())))
                     referrers[f.targetObject].insert(static_cast<int32_t>(o));
 
+    // Each group object once, with the steps that name it (in step order) and the objects under it; and
+    // for every object the nearest group above it. Linear in the template's size however many steps a
+    // group serves.
+    struct StepGroup {
+        int32_t object;
+        std::vector<size_t> steps;
+        std::vector<int32_t> objects;
+    };
+    std::vector<StepGroup> stepGroups;
+    std::map<int32_t, size_t> groupIndex;
     for (size_t s = 0; s < steps.size(); ++s) {
         const std::string stepField = fmt::format("levelData[0].stepTasks[{}]", s);
-        const int32_t group = groups[s];
-        if (group < 0) {
+        if (groups[s] < 0) {
             problem(true, root, stepField + ".LevelParts", "the step has no group object");
             continue;
         }
         if (steps[s].partsCount < 1) problem(true, root, stepField + ".partsCount", "must be at least 1");
+        auto [it, added] = groupIndex.emplace(groups[s], stepGroups.size());
+        if (added) stepGroups.push_back({groups[s], {}, {}});
+        stepGroups[it->second].steps.push_back(s);
+    }
+    std::vector<int32_t> nearestGroup(p.objects.size(), -1);
+    for (size_t o = 0; o < p.objects.size(); ++o) {
+        int32_t at = static_cast<int32_t>(o);
+        while (at >= 0 && !groupIndex.count(at))
+            at = p.objects[static_cast<size_t>(at)].parent;
+        nearestGroup[o] = at;
+        // An object belongs to every group above it (a group inside another is in both).
+        for (int32_t up = at; up >= 0; up = p.objects[static_cast<size_t>(up)].parent)
+            if (auto g = groupIndex.find(up); g != groupIndex.end())
+                stepGroups[g->second].objects.push_back(static_cast<int32_t>(o));
+    }
+    for (const StepGroup& g : stepGroups)
+        if (g.steps.size() > 1)
+            problem(
+                true, root, fmt::format("levelData[0].stepTasks[{}].LevelParts", g.steps[1]),
+                fmt::format("{} steps share the group '{}' (steps {} and {}{}): each step needs a group of "
+                            "its own",
+                            g.steps.size(), ObjectPath(p, g.object), g.steps[0], g.steps[1],
+                            g.steps.size() > 2 ? fmt::format(" and {} more", g.steps.size() - 2) : ""));
 
+    for (const StepGroup& stepGroup : stepGroups) {
+        const int32_t group = stepGroup.object;
         int reported = 0;
         std::set<std::set<int32_t>> countedGroups;
-        for (size_t o = 0; o < p.objects.size(); ++o) {
-            const auto oi = static_cast<int32_t>(o);
-            if (!IsUnder(p, oi, group)) continue;
+        for (const int32_t oi : stepGroup.objects) {
+            const auto o = static_cast<size_t>(oi);
             const PrototypeObject& obj = p.objects[o];
             for (const auto& pc : obj.components) {
                 const Engine::TypeInfo& type = pc.instance->Type();
@@ -798,16 +831,21 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
                                 "count the members not yet activated as done (start the collider off and "
                                 "activate every member first)");
                 // References stay inside the step's own group (or outside every step).
-                for (const ReferenceFixup& f : pc.fixups)
-                    for (size_t other = 0; other < groups.size(); ++other)
-                        if (other != s && groups[other] >= 0 && IsUnder(p, f.targetObject, groups[other]))
-                            problem(true, oi, PathText(f),
-                                    fmt::format("{} refers to '{}' of step {}", type.name,
-                                                ObjectPath(p, f.targetObject), other));
+                for (const ReferenceFixup& f : pc.fixups) {
+                    if (f.targetObject < 0) continue;
+                    const int32_t into = nearestGroup[static_cast<size_t>(f.targetObject)];
+                    if (into >= 0 && into != group && !IsUnder(p, f.targetObject, group))
+                        problem(true, oi, PathText(f),
+                                fmt::format("{} refers to '{}' of step {}", type.name,
+                                            ObjectPath(p, f.targetObject),
+                                            stepGroups[groupIndex[into]].steps.front()));
+                }
             }
         }
-        if (steps[s].partsCount >= 1 && reported != steps[s].partsCount)
-            problem(true, root, stepField + ".partsCount",
+        for (const size_t s : stepGroup.steps)
+            if (steps[s].partsCount >= 1 && reported != steps[s].partsCount)
+                problem(
+                    true, root, fmt::format("levelData[0].stepTasks[{}].partsCount", s),
                     fmt::format("step '{}' needs {} parts, but its scripts and entry points report {}",
                                 p.objects[static_cast<size_t>(group)].name, steps[s].partsCount, reported));
     }

@@ -458,7 +458,19 @@ const RecordAsset* AssetDatabase::LoadRecord(std::string_view path, const TypeIn
             c.asset = [this](AssetKind kind, const std::string& p) { return Load(kind, p); };
             FieldPath fp;
             if (!j.is_object()) JsonReader::Fail(c, fp, "expected an object with the fields of " + type.name);
-            JsonReader::ReadFields(j, type, loaded->Data(), c, fp);
+            // One bad field keeps its default and is reported; the other fields still load. Each member is
+            // read into a scratch record first, so a value that fails half-way never lands in the record.
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                const json one = {{it.key(), it.value()}};
+                std::unique_ptr<void, void (*)(void*)> scratch(type.createRecord(), type.destroyRecord);
+                try {
+                    JsonReader::ReadFields(one, type, scratch.get(), c, fp);
+                } catch (const DataError& e) {
+                    Report(e.what());
+                    continue;
+                }
+                JsonReader::ReadFields(one, type, loaded->Data(), c, fp);
+            }
         }
     } catch (const std::exception& e) {
         Report(e.what());

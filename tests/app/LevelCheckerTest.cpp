@@ -75,6 +75,11 @@ TEST(LevelChecker, DesignerMistakesAreNamedByFileObjectAndField) {
              Component(l, {"Play", "Step2", "Switch"}, "TapStep")["IstoPlayAtStart"] = false;
          },
          "TestLevel/Play/Step2/Switch", "canDrag", "nothing makes this object draggable"},
+        {"two steps that share a group",
+         [](nlohmann::json& l) {
+             Component(l, {}, "LevelManager")["levelData"][0]["stepTasks"][2]["LevelParts"] = "#step1";
+         },
+         "TestLevel", "levelData[0].stepTasks[2].LevelParts", "2 steps share the group 'TestLevel/Play/Step1'"},
         {"a root away from the origin",
          [](nlohmann::json& l) {
              l["objects"][0]["position"] = {1, 0};

@@ -1,6 +1,8 @@
 // Sprite and clip descriptions through the real asset database: a folder's catalog is read once per
 // database and forgotten with it, descriptions beside an asset win, and a broken catalog names itself
 // for every asset that looks in it. Sound files give their length from their headers.
+// database and forgotten with it, descriptions beside an asset win, a broken catalog names itself
+// for every asset that looks in it, and sprite borders are read and checked.
 
 #include <fstream>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDirectory.h"
@@ -82,6 +85,43 @@ TEST(AssetDatabaseCatalogs, ABrokenCatalogIsReportedForEveryAssetThatLooksInIt) 
     }
 }
 
+struct AssetTestRecord {
+    ENGINE_RECORD(AssetTestRecord)
+    static void Describe(TypeBuilder<AssetTestRecord>& t) {
+        t.Field("name", &AssetTestRecord::name)
+            .Field("seconds", &AssetTestRecord::seconds)
+            .Field("counts", &AssetTestRecord::counts);
+    }
+    std::string name = "none";
+    float seconds = 2.5f;
+    std::vector<int> counts = {1, 2};
+};
+ENGINE_REGISTER_RECORD(AssetTestRecord)
+
+TEST(AssetDatabaseRecords, OneBadFieldKeepsItsDefaultIsNamedAndTheOthersLoad) {
+    Testing::TempDirectory root;
+    // "counts" fails half-way through its list: the record keeps the default list, not a part of the new one.
+    WriteFile(root.Path() / "Configurations" / "Kitchen.json",
+              R"({"name": "Soup", "seconds": "long", "counts": [7, 8, "nine"]})");
+    Testing::LogCapture log;
+    AssetDatabase assets({root.Path()});
+    const RecordAsset* record = assets.LoadRecord("Configurations/Kitchen", AssetTestRecord::StaticType());
+    ASSERT_NE(record, nullptr) << "the record loads";
+    const auto& data = *static_cast<const AssetTestRecord*>(record->Data());
+    EXPECT_EQ(data.name, "Soup") << "the good field";
+    EXPECT_EQ(data.seconds, 2.5f) << "the bad field keeps its default";
+    EXPECT_EQ(data.counts, (std::vector<int>{1, 2})) << "a list that failed half-way keeps its default";
+    const auto errors = log.Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    for (const char* field : {"seconds", "counts"}) {
+        bool named = false;
+        for (const std::string& e : errors)
+            named = named || (e.find("Configurations/Kitchen.json") != std::string::npos &&
+                              e.find(field) != std::string::npos);
+        EXPECT_TRUE(named) << field;
+    }
+}
+
 std::string LittleEndian(uint64_t value, int bytes) {
     std::string out;
     for (int i = 0; i < bytes; ++i)
@@ -143,6 +183,41 @@ TEST(AssetDatabaseSounds, ALengthComesFromTheFilesHeadersWhereverTheyLie) {
         }
         ASSERT_NE(clip, nullptr) << c.what;
         EXPECT_FLOAT_EQ(clip->length, c.seconds) << c.what;
+    }
+}
+
+// A sprite's nine-slice border: one number for every side or four (left, bottom, right, top); a wrong
+// one is reported with the catalog and the sprite, and the sprite is not made.
+TEST(AssetDatabaseCatalogs, ASpriteBorderIsOneNumberOrFourAndFitsThePicture) {
+    Testing::TempDirectory root;
+    WriteFile(root.Path() / "Sprites" / "sprites.json",
+              R"({"Even": {"pixelSize": [100, 80], "border": 12},
+                  "Sides": {"pixelSize": [100, 80], "border": [10, 20, 30, 40]},
+                  "Plain": {"pixelSize": [100, 80]},
+                  "Three": {"pixelSize": [100, 80], "border": [1, 2, 3]},
+                  "Negative": {"pixelSize": [100, 80], "border": -1},
+                  "Wide": {"pixelSize": [100, 80], "border": [60, 0, 60, 0]}})");
+    AssetDatabase assets({root.Path()});
+    const Sprite* even = assets.LoadSprite("Sprites/Even");
+    ASSERT_NE(even, nullptr);
+    EXPECT_EQ(even->border.left, 12);
+    EXPECT_EQ(even->border.top, 12);
+    const Sprite* sides = assets.LoadSprite("Sprites/Sides");
+    ASSERT_NE(sides, nullptr);
+    EXPECT_EQ(sides->border.left, 10);
+    EXPECT_EQ(sides->border.bottom, 20);
+    EXPECT_EQ(sides->border.right, 30);
+    EXPECT_EQ(sides->border.top, 40);
+    ASSERT_NE(assets.LoadSprite("Sprites/Plain"), nullptr);
+    EXPECT_TRUE(assets.LoadSprite("Sprites/Plain")->border.IsZero());
+
+    Testing::LogCapture log;
+    for (const char* wrong : {"Sprites/Three", "Sprites/Negative", "Sprites/Wide"}) {
+        log.Clear();
+        EXPECT_EQ(assets.LoadSprite(wrong), nullptr) << wrong;
+        ASSERT_EQ(log.Errors().size(), 1u) << wrong;
+        EXPECT_NE(log.Errors()[0].find("Sprites/sprites.json"), std::string::npos) << log.Errors()[0];
+        EXPECT_NE(log.Errors()[0].find("border"), std::string::npos) << log.Errors()[0];
     }
 }
 
