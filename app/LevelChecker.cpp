@@ -710,12 +710,16 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
 
         int reported = 0;
         std::set<std::set<int32_t>> countedGroups;
+        // Scripts played here that report nothing themselves: their parts come from the level's wiring.
+        std::set<std::string> silentScripts;
         for (size_t o = 0; o < p.objects.size(); ++o) {
             const auto oi = static_cast<int32_t>(o);
             if (!IsUnder(p, oi, group)) continue;
             const PrototypeObject& obj = p.objects[o];
             for (const auto& pc : obj.components) {
                 const Engine::TypeInfo& type = pc.instance->Type();
+                if (type.EffectiveGesture() != Engine::Gesture::None && type.reportsParts == 0)
+                    silentScripts.insert(type.name);
                 // Parts the object's scripts report, a group's once.
                 if (type.reportsParts > 0) {
                     if (!type.groupField.empty()) {
@@ -806,10 +810,19 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
                                                 ObjectPath(p, f.targetObject), other));
             }
         }
-        if (steps[s].partsCount >= 1 && reported != steps[s].partsCount)
+        if (steps[s].partsCount >= 1 && reported != steps[s].partsCount) {
+            std::string silent;
+            for (const std::string& name : silentScripts)
+                silent += (silent.empty() ? "" : ", ") + name;
             problem(true, root, stepField + ".partsCount",
-                    fmt::format("step '{}' needs {} parts, but its scripts and entry points report {}",
-                                p.objects[static_cast<size_t>(group)].name, steps[s].partsCount, reported));
+                    fmt::format("step '{}' needs {} parts, but its scripts and entry points report {}{}",
+                                p.objects[static_cast<size_t>(group)].name, steps[s].partsCount, reported,
+                                reported < steps[s].partsCount && !silent.empty()
+                                    ? " (" + silent +
+                                          " report nothing themselves: wire their parts, an event list or a "
+                                          "clip event calling TaskHendler.CompleteTask)"
+                                    : ""));
+        }
     }
 
     CheckScriptWiring(p, problem);
