@@ -1,4 +1,4 @@
-// The busiest frames of the cake, the cookies and the coffee, headless: each level autoplayed from a
+// The busiest frames of each dish, headless: each level autoplayed from a
 // fresh start, every frame from its first step to its win timed at the frame's start (so a frame's
 // time also holds the little the autoplay does between frames). The runs are deterministic, frame for
 // frame, so each frame's time is its fastest over the runs: what the frame costs, without the
@@ -42,6 +42,8 @@ void BM_DishBusiestFrame(benchmark::State& state) {
     const auto assets = std::filesystem::path(COOKING_SOURCE_DIR) / "assets";
     const int level = static_cast<int>(state.range(0));
     std::vector<double> frameMicros;  // per frame, its fastest run
+    double simulated = 0;
+    const auto began = DishClock::now();
     std::vector<DishClock::time_point> starts;
     starts.reserve(1 << 16);
     for (auto _ : state) {
@@ -49,6 +51,7 @@ void BM_DishBusiestFrame(benchmark::State& state) {
         dishFrameStarts = &starts;
         const AutoplayReport r = AutoplayLevel({assets}, level, {}, 600);
         dishFrameStarts = nullptr;
+        simulated += r.seconds;
         if (!r.completed) {
             state.SkipWithError("the level did not finish");
             break;
@@ -69,10 +72,15 @@ void BM_DishBusiestFrame(benchmark::State& state) {
     state.counters["max_us"] = frameMicros.back();
     state.counters["p99_us"] = frameMicros[frameMicros.size() * 99 / 100];
     state.counters["median_us"] = frameMicros[frameMicros.size() / 2];
+    state.counters["simulated_s_per_s"] =
+        simulated / std::chrono::duration<double>(DishClock::now() - began).count();
     state.SetLabel("level " + std::to_string(level));
     Engine::Log::SetStderrEnabled(true);
 }
-BENCHMARK(BM_DishBusiestFrame)->Arg(4)->Arg(5)->Arg(6)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DishBusiestFrame)
+    ->DenseRange(3, 9)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Bench

@@ -46,7 +46,16 @@ void BM_LevelTemplateColdLoad(benchmark::State& state) {
     state.SetLabel(path);
     Engine::Log::SetStderrEnabled(true);
 }
-BENCHMARK(BM_LevelTemplateColdLoad)->Arg(1)->Arg(5)->Arg(3)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelTemplateColdLoad)
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(3)
+    ->Arg(6)
+    ->Arg(7)
+    ->Arg(8)
+    ->Arg(9)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_AutoplayLevels1And2(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(false);

@@ -4,8 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/analytics/CustomAnalyticalmanager.h"
 #include "engine/runtime/StoredSettings.h"
+#include "game/analytics/CustomAnalyticalmanager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/TaskHendler.h"
@@ -171,6 +171,31 @@ void PlayStars() {
 
 bool SoundOn() {
     return Engine::StoredSettings::GetInt(GameConstants::soundStatus) == 0;
+}
+
+Engine::Sequence JumpOnto(BaseInputHandler& script, Engine::Ref<Engine::Transform> target, float power,
+                          float duration) {
+    co_await Engine::WaitTween(Tween::Jump(script.GetTransform(), target->Position(), power, 1, duration));
+    script.HideImage();
+    target->Owner().SetActive(true);
+}
+
+Engine::Sequence CoveredPanBoil(BaseInputHandler& script, CoveredPanBoilOptions o) {
+    co_await Wait(o.waitBeforeLid);
+    o.panCap->SetActive(true);
+    for (const Engine::Ref<Engine::SceneObject>& covered : o.covered)
+        covered->SetActive(false);
+    if (o.showBoilingObject) o.boiling->Owner().SetActive(true);
+    o.boiling->SetEnabled(true);
+    ServiceLocator::Services().UI().ShowIngameTaskTime(o.boilTime);
+    co_await Wait(o.boilTime);
+
+    Engine::Transform& cap = o.panCap->GetTransform();
+    Tween::MoveY(cap, o.lidLiftY, o.lidMoveTime);
+    co_await Wait(o.lidMoveTime);
+    Tween::MoveX(cap, o.lidAwayX, o.lidMoveTime);
+    co_await Wait(o.lidMoveTime);
+    Report(script);
 }
 
 }  // namespace Game::Steps

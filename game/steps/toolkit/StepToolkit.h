@@ -21,6 +21,8 @@
 //   SoundOn          whether sound effects are switched on (the stored sound switch)
 //   SurfaceToolOn / SurfaceToolOff / FinishSurface   a tool rubbed over a surface: its effects while it
 //                    is held, and after a release the finish once the surface is done
+//   JumpOnto         a world jump onto a target; then the script's sprite off and the target shown
+//   CoveredPanBoil   the lid on, the boiling clip with its task timer, the lid lifted away, report
 
 #include <optional>
 #include <vector>
@@ -137,6 +139,27 @@ void Restart(Engine::Animator& animator);
 void ShowTaskTime(float seconds);
 void PlayStars();
 bool SoundOn();
+// A world jump of the script's object onto `target` (one hop of height `power`); when it lands, the
+// script's own sprite goes off and the target's object is shown. The sequence ends at the landing.
+Engine::Sequence JumpOnto(BaseInputHandler& script, Engine::Ref<Engine::Transform> target, float power,
+                          float duration = 0.5f);
+
+// Something in a pan boils under its lid: after a short wait the lid goes on and the boiling clip runs
+// with the task timer, then the lid lifts and slides off to the left, and the part is reported.
+struct CoveredPanBoilOptions {
+    Engine::Ref<Engine::SceneObject> panCap;
+    Engine::Ref<Engine::Animator> boiling;
+    // Objects the lid covers: hidden as it goes on.
+    std::vector<Engine::Ref<Engine::SceneObject>> covered;
+    // The clip's object is shown before the clip starts (it waits hidden in the template).
+    bool showBoilingObject = false;
+    float waitBeforeLid = 0.5f;
+    float boilTime = 4;
+    float lidLiftY = 2.1f;  // world Y the lid lifts to
+    float lidAwayX = -14;   // world X it then slides to
+    float lidMoveTime = 0.5f;
+};
+Engine::Sequence CoveredPanBoil(BaseInputHandler& script, CoveredPanBoilOptions options);
 
 template <typename T, typename Done>
 bool AllDone(const std::vector<Engine::Ref<T>>& group, Done&& done) {
