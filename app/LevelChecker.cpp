@@ -706,11 +706,15 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
         const int32_t group = stepGroup.object;
         int reported = 0;
         std::set<std::set<int32_t>> countedGroups;
+        // Scripts played here that report nothing themselves: their parts come from the level's wiring.
+        std::set<std::string> silentScripts;
         for (const int32_t oi : stepGroup.objects) {
             const auto o = static_cast<size_t>(oi);
             const PrototypeObject& obj = p.objects[o];
             for (const auto& pc : obj.components) {
                 const Engine::TypeInfo& type = pc.instance->Type();
+                if (type.EffectiveGesture() != Engine::Gesture::None && type.reportsParts == 0)
+                    silentScripts.insert(type.name);
                 // Parts the object's scripts report, a group's once.
                 if (type.reportsParts > 0) {
                     if (!type.groupField.empty()) {
@@ -804,12 +808,20 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
                 }
             }
         }
+        std::string silent;
+        for (const std::string& name : silentScripts)
+            silent += (silent.empty() ? "" : ", ") + name;
         for (const size_t s : stepGroup.steps)
             if (steps[s].partsCount >= 1 && reported != steps[s].partsCount)
                 problem(
                     true, root, fmt::format("levelData[0].stepTasks[{}].partsCount", s),
-                    fmt::format("step '{}' needs {} parts, but its scripts and entry points report {}",
-                                p.objects[static_cast<size_t>(group)].name, steps[s].partsCount, reported));
+                    fmt::format("step '{}' needs {} parts, but its scripts and entry points report {}{}",
+                                p.objects[static_cast<size_t>(group)].name, steps[s].partsCount, reported,
+                                reported < steps[s].partsCount && !silent.empty()
+                                    ? " (" + silent +
+                                          " report nothing themselves: wire their parts, an event list or a "
+                                          "clip event calling TaskHendler.CompleteTask)"
+                                    : ""));
     }
 
     CheckScriptWiring(p, problem);

@@ -99,6 +99,10 @@ bool DesktopFrontEnd::Open(std::string& problem) {
             "window";
         return false;
     }
+    // The window reads no text (its keys are the F keys), so X11's compose table, which Xlib parses
+    // when SDL opens the input method (a sixth of the time to the first frame), is not needed. A
+    // compose file the user names is kept.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (!libraries_.Open(SDL_INIT_VIDEO | SDL_INIT_EVENTS, problem)) {
         problem = "no display (" + problem + "); use --headless to play without a window";
         return false;

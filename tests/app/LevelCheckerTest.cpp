@@ -401,6 +401,11 @@ TEST(LevelChecker, StepScriptWiringMistakesAreNamedByFileObjectAndField) {
          [&](nlohmann::json& l) { ComponentById(root(l), "lid", "RemoveCap")["taskHendler"] = "#lidInHand"; },
          "Coffee/Play/GrindTheBeans/LidInHand", "OnComplete", "2 scripts report through this TaskHendler",
          false},
+        {"a script that reports nothing itself, its report not wired", 3,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "colourMix", "Animator")["controller"] = "Animations/Cake/Baking";
+         },
+         "Cake", "levelData[0].stepTasks[2].partsCount", "BottelColors report nothing themselves"},
         {"a looping clip whose event reports",
          3,
          [](nlohmann::json&) {},
