@@ -1,8 +1,9 @@
-// Each of the grilled fish, fried chicken and fries played by the autoplay through the pointer, with
-// every frame of the level's play timed from one frame's start to the next (logic and engine,
-// headless; the frames that load the level and the win panel are not play): the busiest frame (the
-// least of each run's busiest, so that a run the machine interrupted does not count), the 99th
-// percentile and the mean, and the simulated seconds played per wall-clock second.
+// The busiest frames of each dish, headless: each level autoplayed from a
+// fresh start, every frame from its first step to its win timed at the frame's start (so a frame's
+// time also holds the little the autoplay does between frames). The runs are deterministic, frame for
+// frame, so each frame's time is its fastest over the runs: what the frame costs, without the
+// machine's other load. Reports the slowest frame, the 99th percentile and the median, in
+// microseconds of game logic and engine work (no drawing).
 
 #include <algorithm>
 #include <chrono>
@@ -21,67 +22,65 @@ namespace {
 
 using DishClock = std::chrono::steady_clock;
 
-struct DishFrameStart {
-    DishClock::time_point at;
-    bool playing = false;  // a level is in and not yet won
-};
+// Frame starts while a level plays (not before its first step, not after its win).
+std::vector<DishClock::time_point>* dishFrameStarts = nullptr;
 
-// The frame starts of the running autoplay; the hook stays registered for the program's life.
-std::vector<DishFrameStart>& DishFrameStarts() {
-    static std::vector<DishFrameStart> starts;
-    return starts;
+bool InstallDishFrameTimer() {
+    return Engine::FrameHooks::AtFrameStart([] {
+        if (!dishFrameStarts) return;
+        const auto now = DishClock::now();
+        Game::GameManager* manager = Game::GameManager::Instance().Get();
+        Game::LevelManager* level = manager ? manager->levelManager.Get() : nullptr;
+        if (level && !level->IsCompleted()) dishFrameStarts->push_back(now);
+    });
 }
-const bool kDishFrameHook = Engine::FrameHooks::AtFrameStart([] {
-    auto& starts = DishFrameStarts();
-    if (starts.capacity() == starts.size()) return;
-    const Game::GameManager* manager = Game::GameManager::Instance().Get();
-    const Game::LevelManager* level = manager ? manager->levelManager.Get() : nullptr;
-    starts.push_back({DishClock::now(), level && !level->IsCompleted()});
-});
 
-void BM_DishAutoplayFrames(benchmark::State& state) {
-    (void)kDishFrameHook;
+void BM_DishBusiestFrame(benchmark::State& state) {
+    static const bool installed = InstallDishFrameTimer();
+    (void)installed;
     Engine::Log::SetStderrEnabled(false);
+    const auto assets = std::filesystem::path(COOKING_SOURCE_DIR) / "assets";
     const int level = static_cast<int>(state.range(0));
-    std::vector<double> frameMicros;
-    double simulated = 0, busiest = 0;
+    std::vector<double> frameMicros;  // per frame, its fastest run
+    double simulated = 0;
+    const auto began = DishClock::now();
+    std::vector<DishClock::time_point> starts;
+    starts.reserve(1 << 16);
     for (auto _ : state) {
-        auto& starts = DishFrameStarts();
         starts.clear();
-        starts.reserve(1 << 16);
-        const AutoplayReport r =
-            AutoplayLevel({std::filesystem::path(COOKING_SOURCE_DIR) / "assets"}, level, {}, 600);
-        if (!r.completed) state.SkipWithError(("level " + std::to_string(level) + " did not finish").c_str());
+        dishFrameStarts = &starts;
+        const AutoplayReport r = AutoplayLevel({assets}, level, {}, 600);
+        dishFrameStarts = nullptr;
         simulated += r.seconds;
-        // A frame is play when it starts and ends with the level in; the first two after the level came
-        // in still start its objects.
-        double runBusiest = 0;
-        for (size_t i = 3; i < starts.size(); ++i) {
-            if (!starts[i - 3].playing || !starts[i - 1].playing || !starts[i].playing) continue;
-            const double us =
-                std::chrono::duration<double, std::micro>(starts[i].at - starts[i - 1].at).count();
-            frameMicros.push_back(us);
-            runBusiest = std::max(runBusiest, us);
+        if (!r.completed) {
+            state.SkipWithError("the level did not finish");
+            break;
         }
-        busiest = busiest == 0 ? runBusiest : std::min(busiest, runBusiest);
+        if (frameMicros.empty()) frameMicros.assign(starts.size() - 1, 1e12);
+        if (frameMicros.size() != starts.size() - 1) {
+            state.SkipWithError("the runs differ in their frames");
+            break;
+        }
+        for (size_t i = 1; i < starts.size(); ++i)
+            frameMicros[i - 1] =
+                std::min(frameMicros[i - 1],
+                         std::chrono::duration<double, std::micro>(starts[i] - starts[i - 1]).count());
     }
-    if (!frameMicros.empty()) {
-        std::vector<double> sorted = frameMicros;
-        std::sort(sorted.begin(), sorted.end());
-        double sum = 0;
-        for (double f : sorted)
-            sum += f;
-        state.counters["busiest_us"] = busiest;
-        state.counters["frames"] =
-            static_cast<double>(sorted.size() / static_cast<size_t>(state.iterations()));
-        state.counters["p99_us"] = sorted[sorted.size() * 99 / 100];
-        state.counters["mean_us"] = sum / static_cast<double>(sorted.size());
-    }
-    state.counters["simulated_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    if (frameMicros.empty()) return;
+    std::sort(frameMicros.begin(), frameMicros.end());
+    state.counters["frames"] = static_cast<double>(frameMicros.size());
+    state.counters["max_us"] = frameMicros.back();
+    state.counters["p99_us"] = frameMicros[frameMicros.size() * 99 / 100];
+    state.counters["median_us"] = frameMicros[frameMicros.size() / 2];
+    state.counters["simulated_s_per_s"] =
+        simulated / std::chrono::duration<double>(DishClock::now() - began).count();
     state.SetLabel("level " + std::to_string(level));
     Engine::Log::SetStderrEnabled(true);
 }
-BENCHMARK(BM_DishAutoplayFrames)->Arg(7)->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DishBusiestFrame)
+    ->DenseRange(3, 9)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Bench

@@ -112,6 +112,33 @@ TEST(CorePointerRouting, PressHitsTheNearestEnabledColliderThenSortingThenHierar
     }
 }
 
+TEST(CorePointerRouting, NoPressReachesAFlatScaleOrAnEmptyColliderButADepthScaleOfZeroDoes) {
+    struct FlatCase {
+        const char* name;
+        Vector3 scale;
+        Vector2 size;
+        bool pressed;
+    };
+    const std::vector<FlatCase> cases = {
+        {"no depth (z scale 0)", {1, 1, 0}, {2, 2}, true},
+        {"squashed with no depth", {0.35f, 0.7f, 0}, {2, 2}, true},
+        {"no height", {0.35f, 0, 0}, {2, 2}, false},
+        {"no width", {0, 1, 1}, {2, 2}, false},
+        {"a collider of no size, pressed at its very centre", {1, 1, 1}, {0, 0}, false},
+    };
+    for (const FlatCase& c : cases) {
+        PointerFixture f;
+        SceneObject& o = f.Add({"A"});
+        o.GetTransform().SetLocalScale(c.scale);
+        o.GetComponent<BoxCollider2D>()->size = c.size;
+        f.Begin();
+        f.game.Press(f.Centre());
+        f.game.Frames(1);
+        EXPECT_EQ(pointerLog, c.pressed ? std::vector<std::string>{"A.Press@1"} : std::vector<std::string>{})
+            << c.name;
+    }
+}
+
 TEST(CorePointerRouting, DragsAndReleaseFollowThePressedObject) {
     struct FlowCase {
         const char* name;

@@ -315,6 +315,24 @@ TEST(CoreTweens, JumpIsTheStraightMoveWithOneArcPerHopAndEndsExactly) {
     EXPECT_EQ(t.LocalPosition(), to) << "the exact end point";
 }
 
+TEST(CoreTweens, AnEndlessJumpLoopGoesOnWhileItsObjectIsInactive) {
+    TweenFixture f;
+    Transform& cup = f.Make("Cup");
+    cup.SetLocalPosition({1, 2, 0});
+    int completions = 0;
+    Tween::LocalJump(cup, cup.LocalPosition(), 1, 1, 1).SetLoops(-1).OnComplete([&] { ++completions; });
+    f.game.Frames(25);
+    EXPECT_GT(cup.LocalPosition().y, 2.5f) << "in the air a quarter of the way through a hop";
+    cup.Owner().SetActive(false);
+    f.game.Frames(100);
+    EXPECT_GT(cup.LocalPosition().y, 2.5f) << "a hop later, in the air again: the loop went on while inactive";
+    cup.Owner().SetActive(true);
+    f.game.Frames(25 + 600);
+    EXPECT_NEAR(cup.LocalPosition().x, 1, 1e-5) << "it jumps in place";
+    EXPECT_GE(cup.LocalPosition().y, 2 - 1e-5) << "never below its start";
+    EXPECT_EQ(completions, 0) << "an endless loop never completes";
+}
+
 TEST(CoreTweens, AWorldJumpLandsOnTheWorldPointUnderAMovedParent) {
     // Under a parent that is moved and scaled, the world jump lands on the world point and rises along
     // the world's up; the local jump to the same numbers lands elsewhere.
