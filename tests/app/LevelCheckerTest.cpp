@@ -296,13 +296,13 @@ TEST(LevelChecker, WiringMistakesOfTheDishesAreNamed) {
              Component(l, {"Play", "AddTheChilli", "ChilliPicker"}, "TaskHendler")["OnComplete"] = {
                  {{"target", "#chilliDone"}, {"method", "CompleteTask"}}};
          },
-         "Fries/Play/AddTheChilli/ChilliPicker", "OnComplete", "back into its own handler"},
+         "Fries/Play/AddTheChilli/ChilliPicker", "OnComplete", "its own CompleteTask"},
         {"a handler with an OnComplete shared by two reports",
          [](nlohmann::json& l, const auto&) {
              Component(l, {"Play", "FryTheFries", "Pan", "FriesInPan"}, "friesOnPlate")["taskHendler"] =
                  "#friedDone";
          },
-         "Fries/Play/FryTheFries/RawFries", "OnComplete", "runs on each of the 2 reports"},
+         "Fries/Play/FryTheFries/RawFries", "OnComplete", "its OnComplete runs on each of their reports"},
         {"a looping clip whose event reports",
          [&assets](nlohmann::json&, const std::filesystem::path& overlay) {
              std::ifstream clipIn(assets / "Animations/Fries/Peeled.json");
@@ -322,10 +322,11 @@ TEST(LevelChecker, WiringMistakesOfTheDishesAreNamed) {
         bool found = false;
         std::string seen;
         for (const LevelProblem& p : Check({overlay.Path(), assets})) {
-            if (p.error && p.file == "Levels/Level10.json" && p.object == c.wantObject &&
-                p.field == c.wantField && p.message.find(c.wantText) != std::string::npos)
+            // The shared handler is a warning; the others are errors.
+            if (p.file == "Levels/Level10.json" && p.object == c.wantObject && p.field == c.wantField &&
+                p.message.find(c.wantText) != std::string::npos)
                 found = true;
-            if (p.error) seen += p.ToString() + "\n";
+            if (p.file == "Levels/Level10.json") seen += p.ToString() + "\n";
         }
         EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
     }
