@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "game/steps/toolkit/Jumps.h"
 #include "tests/support/TestGame.h"
 
