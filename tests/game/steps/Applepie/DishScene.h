@@ -113,7 +113,7 @@ inline bool PlayUpTo(DishScene& s, const std::vector<DishStep>& steps, int index
 
 // Reaches step `index` with every earlier step reported done through the level's task handler (for
 // tests of one step's scripts); the report count starts again at 0 there.
-inline bool SkipToStep(DishScene& s, int index) {
+inline bool SkipByReports(DishScene& s, int index) {
     for (int i = 0; i < index; ++i) {
         if (!s.ReachStep(i)) return false;
         const int parts = s.Level()->Steps()[static_cast<size_t>(i)].partsCount;

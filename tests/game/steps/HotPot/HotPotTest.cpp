@@ -29,7 +29,7 @@ int Plays(DishScene& s, const std::string& clip) {
 
 TEST(HotPot, TheKnifeCutsOneSliceATapAndOnlyItsFirstTapClicks) {
     DishScene s(kHotPotLevel);
-    ASSERT_TRUE(SkipToStep(s, 2));
+    ASSERT_TRUE(SkipByReports(s, 2));
     const std::string knife = kHotPotPlay + "SliceTheCarrot/Knife";
     ASSERT_TRUE(s.Until([&] { return s.Active(knife); }, 2)) << "the knife comes in a second after the step";
     s.game.Seconds(0.2);
@@ -58,7 +58,7 @@ TEST(HotPot, TheKnifeCutsOneSliceATapAndOnlyItsFirstTapClicks) {
 
 TEST(HotPot, TheSlicesLeaveOneEverySpeedAndThePlateReportsAfterTheLast) {
     DishScene s(kHotPotLevel);
-    ASSERT_TRUE(SkipToStep(s, 2));
+    ASSERT_TRUE(SkipByReports(s, 2));
     const std::string knife = kHotPotPlay + "SliceTheCarrot/Knife";
     ASSERT_TRUE(s.Until([&] { return s.Active(knife); }, 2));
     s.game.Seconds(0.2);
@@ -80,7 +80,7 @@ TEST(HotPot, TheSlicesLeaveOneEverySpeedAndThePlateReportsAfterTheLast) {
 
 TEST(HotPot, TheIngredientsReportWhenTheLastIsReleasedBeforeItLands) {
     DishScene s(kHotPotLevel);
-    ASSERT_TRUE(SkipToStep(s, 7));
+    ASSERT_TRUE(SkipByReports(s, 7));
     const std::string tray = kHotPotPlay + "DipTheIngredients/Tray/";
     ASSERT_TRUE(s.Until([&] { return s.Get<Game::CollectItems>(tray + "Tofu").canDrag; }, 2))
         << "the tray's arrival makes the set pressable";
@@ -100,7 +100,7 @@ TEST(HotPot, TheIngredientsReportWhenTheLastIsReleasedBeforeItLands) {
 TEST(HotPot, TheStoveLightsWithItsFireNoiseOnlyWhenSoundIsOn) {
     for (const bool sound : {true, false}) {
         DishScene s(kHotPotLevel);
-        ASSERT_TRUE(SkipToStep(s, 3));
+        ASSERT_TRUE(SkipByReports(s, 3));
         Game::ServiceLocator::Services().Audio().SetSoundEnabled(sound);
         s.Tap(kHotPotPlay + "HeatTheOil/Knob");
         s.game.Seconds(0.6);

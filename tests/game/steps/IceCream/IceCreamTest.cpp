@@ -21,7 +21,7 @@ const std::string kIceCreamPlay = "IceCream/Play/";
 
 TEST(IceCream, TheBananaPeelsOnTheFirstTapReportsOnTheSecondAndThenTakesNoMore) {
     DishScene s(kIceCreamLevel);
-    ASSERT_TRUE(SkipToStep(s, 0));
+    ASSERT_TRUE(SkipByReports(s, 0));
     const std::string banana = kIceCreamPlay + "PeelTheBanana/Banana";
     s.Tap(banana);
     s.game.Frames(2);
@@ -38,7 +38,7 @@ TEST(IceCream, TheBananaPeelsOnTheFirstTapReportsOnTheSecondAndThenTakesNoMore) 
 
 TEST(IceCream, TheCutterReportsOnTheReleaseAfterItsLastCutAndOnlyThen) {
     DishScene s(kIceCreamLevel);
-    ASSERT_TRUE(SkipToStep(s, 4));
+    ASSERT_TRUE(SkipByReports(s, 4));
     const std::string scraper = kIceCreamPlay + "CutTheCream/Scraper";
     auto& cutter = s.Get<Game::CutCreamShape>(scraper);
     for (int cut = 1; cut <= 3; ++cut) {
@@ -62,7 +62,7 @@ TEST(IceCream, TheCutterReportsOnTheReleaseAfterItsLastCutAndOnlyThen) {
 
 TEST(IceCream, AWasteDroppedOnTheBinIsThrownAwayOnce) {
     DishScene s(kIceCreamLevel);
-    ASSERT_TRUE(SkipToStep(s, 8));
+    ASSERT_TRUE(SkipByReports(s, 8));
     const std::string peel = kIceCreamPlay + "CleanUp/BananaPeel";
     const std::string slot = kIceCreamPlay + "CleanUp/BinSpot/BinSlot";
     const std::string bin = kIceCreamPlay + "CleanUp/BinSpot/Dustbin";
@@ -88,7 +88,7 @@ TEST(IceCream, AWasteDroppedOnTheBinIsThrownAwayOnce) {
 
 TEST(IceCream, TheFlavourChoiceShowsInEveryPlaceAndNextReportsOnce) {
     DishScene s(kIceCreamLevel);
-    ASSERT_TRUE(SkipToStep(s, 6));
+    ASSERT_TRUE(SkipByReports(s, 6));
     const std::string step = kIceCreamPlay + "ChooseTheIceCream/";
     int sold = 0;
     s.Find(step + "Seller").GetComponent<Game::TaskHendler>()->OnComplete.AddListener([&sold] { ++sold; });
@@ -113,7 +113,7 @@ TEST(IceCream, TheFlavourChoiceShowsInEveryPlaceAndNextReportsOnce) {
 
 TEST(IceCream, TheToppingCounterSwapsTraysOnTheCallAfterItsTotal) {
     DishScene s(kIceCreamLevel);
-    ASSERT_TRUE(SkipToStep(s, 7));
+    ASSERT_TRUE(SkipByReports(s, 7));
     const std::string step = kIceCreamPlay + "AddTheToppings/";
     auto& counter = s.Get<Game::ToppingCounting>(step + "Counter");
     ASSERT_EQ(counter.TotalCount, 2);
