@@ -32,7 +32,8 @@ void Animator::Describe(TypeBuilder<Animator>& t) {
         .Method("ResetTrigger", &Animator::ResetTrigger)
         .Method("SetBoolTrue", &Animator::SetBoolTrue)
         .Method("SetBoolFalse", &Animator::SetBoolFalse)
-        .Method("Rebind", &Animator::Rebind);
+        .Method("Rebind", &Animator::Rebind)
+        .Method("Restart", &Animator::Restart);
 }
 
 bool Animator::Prepared() {
@@ -249,6 +250,19 @@ void Animator::Bind() {
 
 void Animator::Rebind() {
     if (Prepared() && HasOwner()) Bind();
+}
+
+void Animator::Restart() {
+    // Off and on again, so that an enabled animator is restarted the same way as a disabled one.
+    SetEnabled(false);
+    if (Prepared()) {
+        const auto& parameters = prepared_->Parameters();
+        for (size_t i = 0; i < parameters.size(); ++i)
+            values_[i] =
+                parameters[i].type == AnimatorParameterType::Bool && parameters[i].defaultValue ? 1 : 0;
+        Enter(prepared_->DefaultState(), 0);
+    }
+    SetEnabled(true);
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {

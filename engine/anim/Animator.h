@@ -87,6 +87,10 @@ class Animator : public Component {
 
     // Looks up the animated objects again.
     void Rebind();
+    // Plays again from the beginning: the default state at time 0 (applied by the next update, which
+    // fires the events at 0 again), the bool parameters at their defaults and no trigger set, and the
+    // animator enabled (it may have been disabled or paused).
+    void Restart();
 
     void OnEnable() override;
     void OnUpdate() override;

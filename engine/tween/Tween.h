@@ -56,6 +56,8 @@ public:
     static Tween ScaleY(Transform& t, float to, float duration);
     // Jumps to a local point: `jumps` hops of height `power` while moving there.
     static Tween LocalJump(Transform& t, Vector3 to, float power, int jumps, float duration);
+    // The same to a world point: the hops rise along the world's up.
+    static Tween Jump(Transform& t, Vector3 to, float power, int jumps, float duration);
     // Through the points in world space, in straight segments at constant speed.
     static Tween Path(Transform& t, std::vector<Vector3> points, float duration);
     // Random displacement that fades out and returns to the start (strength per axis).

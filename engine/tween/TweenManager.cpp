@@ -169,13 +169,23 @@ Tween Tween::ScaleY(Transform& t, float to, float d) {
     return Make(&t, &kScaleAxis<1>, M::Lerp, {to}, d);
 }
 
-Tween Tween::LocalJump(Transform& t, Vector3 to, float power, int jumps, float d) {
-    Tween tw = Make(&t, &kLocalPosition, M::Jump, {to.x, to.y, to.z}, d);
+namespace {
+Tween MakeJump(Transform& t, const TweenManager::Property* property, Vector3 to, float power, int jumps,
+               float d) {
+    Tween tw = Make(&t, property, M::Jump, {to.x, to.y, to.z}, d);
     if (auto* data = TweenManager::Current().Get(tw)) {
         data->power = power;
         data->count = jumps < 1 ? 1 : jumps;
     }
     return tw;
+}
+}  // namespace
+
+Tween Tween::LocalJump(Transform& t, Vector3 to, float power, int jumps, float d) {
+    return MakeJump(t, &kLocalPosition, to, power, jumps, d);
+}
+Tween Tween::Jump(Transform& t, Vector3 to, float power, int jumps, float d) {
+    return MakeJump(t, &kPosition, to, power, jumps, d);
 }
 
 Tween Tween::Path(Transform& t, std::vector<Vector3> points, float d) {

@@ -46,8 +46,7 @@ void ITemsOptions::SetSelectedBtn(int no) {
         button->sprite = s.UI().unselectedSprite();
     const bool known = no >= 0 && static_cast<size_t>(no) < Btns.size();
     if (known) Btns[static_cast<size_t>(no)]->sprite = s.UI().selectedSprite();
-    NextBtn->SetActive(true);
-    completeRaised_ = false;
+    ShowNextBtn();
     if (ItemOnBg && no >= 0 && static_cast<size_t>(no) < RefITems.size()) {
         ItemOnBg->sprite = RefITems[static_cast<size_t>(no)];
         ItemOnWinPanel->sprite = RefITems[static_cast<size_t>(no)];
@@ -55,9 +54,15 @@ void ITemsOptions::SetSelectedBtn(int no) {
 }
 
 void ITemsOptions::NextBtnFunc() {
-    if (completeRaised_) return;
-    completeRaised_ = true;
+    // Once per showing of the button: a double tap must not complete the step twice.
+    if (nextUsed_) return;
+    nextUsed_ = true;
     OnCompelt.Invoke();
+}
+
+void ITemsOptions::ShowNextBtn() {
+    if (!NextBtn->ActiveSelf()) nextUsed_ = false;
+    NextBtn->SetActive(true);
 }
 
 void ITemsOptions::PlayEffect() {
@@ -67,8 +72,7 @@ void ITemsOptions::PlayEffect() {
 }
 
 void ITemsOptions::ActivateNextBtn() {
-    NextBtn->SetActive(true);
-    completeRaised_ = false;
+    ShowNextBtn();
 }
 
 void ITemsOptions::NextClickSoundEffect() {

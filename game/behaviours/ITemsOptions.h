@@ -47,9 +47,9 @@ class ITemsOptions : public Engine::Component {
     void NextClickSoundEffect();
 
 private:
-    // OnCompelt has been raised since the next button was last shown: a second press of the same
-    // showing (a double tap) raises nothing.
-    bool completeRaised_ = false;
+    // Next completes once per showing: shown again after it was hidden, it may complete again.
+    void ShowNextBtn();
+    bool nextUsed_ = false;
 };
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #pragma once
 // HeadlessAudio: an audio backend that plays nothing and records every play, stop and volume change,
-// so tests can check what would have been heard.
+// so tests can check what would have been heard. It keeps the latest records only (at least
+// kKeptRecords), so endless play does not grow it.
 
 #include <string>
 #include <vector>
@@ -32,7 +33,11 @@ public:
     std::vector<std::string> PlayedClips() const;
     void ClearRecords() { records_.clear(); }
 
+    static constexpr size_t kKeptRecords = 4096;
+
 private:
+    void Add(Record record);
+
     std::vector<Record> records_;
 };
 

@@ -7,12 +7,22 @@
 //                    loop sound), tilt back, leave, report; every wait is a parameter
 //   Scoop            the spoon's dip on press: sprite on, tilt, fade the content in, tilt back
 //   HandOver         the next object becomes draggable with its marker and hint
+//   HandOverTo       the same for an object given as a scene object (its collider and its step script)
 //   SlideOut         a local X tween that takes a finished tool away
 //   RaiseOrder / LowerOrder   the held item's drawing order while it is dragged
 //   HideByScale      hides an object without deactivating it (its sequences keep running)
 //   AllDone          the group rule: true when every sibling of a group is done
+//   Hop / ShowWithHop a hop in place (a jump to its own position), optionally showing the object first
+//   ReachedSlot      the reach rule: after the base drag, true once when the object is over its slot
+//   TaskEvent        the analytics task event with the script's EventName
+//   MoveOnto         a world move onto a target and the wait after it (a release step's first move)
+//   Restart          an animator played again from the start of its first state
+//   ShowTaskTime / PlayStars   the in-game task dial and the star burst
+//   SoundOn          whether sound effects are switched on (the stored sound switch)
 //   SurfaceToolOn / SurfaceToolOff / FinishSurface   a tool rubbed over a surface: its effects while it
 //                    is held, and after a release the finish once the surface is done
+//   JumpOnto         a world jump onto a target; then the script's sprite off and the target shown
+//   CoveredPanBoil   the lid on, the boiling clip with its task timer, the lid lifted away, report
 
 #include <optional>
 #include <vector>
@@ -81,6 +91,9 @@ Engine::Sequence Scoop(BaseInputHandler& script, ScoopOptions options);
 // The next object's collider on, its marker shown, and its StartFunc: draggable with its hint.
 void HandOver(BaseInputHandler& next, Engine::SceneObject* marker = nullptr);
 
+// The object's box collider on and the base StartFunc of its step script.
+void HandOverTo(Engine::SceneObject& next);
+
 Engine::Tween SlideOut(Engine::Transform& t, float localX, float duration = 0.5f,
                        Engine::Ease ease = Engine::Ease::OutQuad);
 
@@ -104,6 +117,49 @@ void SurfaceToolOff(BaseInputHandler& script, const SurfaceToolOptions& options)
 // After the release: false while the surface is not done (the player presses again and goes on);
 // otherwise the script disables itself, slides out to the local X `slideOutX` and then reports.
 bool FinishSurface(BaseInputHandler& script, bool surfaceDone, float slideOutX = 20, float slideTime = 0.5f);
+
+// A hop in place: a jump to the object's own local position, power 1, one jump.
+Engine::Tween Hop(Engine::Transform& t, float duration = 1);
+// Shows the object, then hops it in place.
+Engine::Tween ShowWithHop(Engine::SceneObject& object, float duration = 1);
+
+// For a reach step, after the base drag: looks for the slot; the first time the object is over it while
+// draggable, canDrag goes false (so it fires once while the drag goes on over the slot) and this is true.
+bool ReachedSlot(BaseInputHandler& script);
+
+// The analytics task event with the script's EventName.
+void TaskEvent(const BaseInputHandler& script);
+// A world move of the script's object onto `target` over `moveTime`, then a wait of `wait`.
+Engine::Sequence MoveOnto(BaseInputHandler& script, Engine::Vector3 target, float moveTime = 0.5f,
+                          float wait = 0.5f);
+
+// Disables the animator, enters its first state from the beginning and enables it again.
+void Restart(Engine::Animator& animator);
+
+void ShowTaskTime(float seconds);
+void PlayStars();
+bool SoundOn();
+// A world jump of the script's object onto `target` (one hop of height `power`); when it lands, the
+// script's own sprite goes off and the target's object is shown. The sequence ends at the landing.
+Engine::Sequence JumpOnto(BaseInputHandler& script, Engine::Ref<Engine::Transform> target, float power,
+                          float duration = 0.5f);
+
+// Something in a pan boils under its lid: after a short wait the lid goes on and the boiling clip runs
+// with the task timer, then the lid lifts and slides off to the left, and the part is reported.
+struct CoveredPanBoilOptions {
+    Engine::Ref<Engine::SceneObject> panCap;
+    Engine::Ref<Engine::Animator> boiling;
+    // Objects the lid covers: hidden as it goes on.
+    std::vector<Engine::Ref<Engine::SceneObject>> covered;
+    // The clip's object is shown before the clip starts (it waits hidden in the template).
+    bool showBoilingObject = false;
+    float waitBeforeLid = 0.5f;
+    float boilTime = 4;
+    float lidLiftY = 2.1f;  // world Y the lid lifts to
+    float lidAwayX = -14;   // world X it then slides to
+    float lidMoveTime = 0.5f;
+};
+Engine::Sequence CoveredPanBoil(BaseInputHandler& script, CoveredPanBoilOptions options);
 
 template <typename T, typename Done>
 bool AllDone(const std::vector<Engine::Ref<T>>& group, Done&& done) {

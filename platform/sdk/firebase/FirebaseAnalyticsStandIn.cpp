@@ -1,5 +1,7 @@
 #include "platform/sdk/firebase/FirebaseAnalyticsStandIn.h"
 
+#include <cstddef>
+
 #include <nlohmann/json.hpp>
 
 namespace Platform::Sdk {
@@ -33,6 +35,9 @@ void FirebaseAnalyticsStandIn::LogEvent(const std::string& name, const Parameter
                             {"name", name},
                             {"parameters", json}});
     std::lock_guard lock(mutex_);
+    // The latest events only (dropping the older half at once keeps an event's cost constant).
+    if (events_.size() >= 2 * kKeptEvents)
+        events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(kKeptEvents));
     events_.push_back({name, parameters});
 }
 

@@ -26,7 +26,9 @@ public:
     void SetConsent(const std::map<Monetization::Runtime::Bridge::ConsentType,
                                    Monetization::Runtime::Bridge::ConsentStatus>& consent) override;
 
+    // The events logged, the latest ones only (at least kKeptEvents), so a long session does not grow it.
     std::vector<Event> Events() const;
+    static constexpr size_t kKeptEvents = 4096;
     bool CollectionEnabled() const;
     void Reset();
     CallLog calls{"Firebase Analytics"};
