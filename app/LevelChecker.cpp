@@ -172,6 +172,21 @@ void CheckWiring(const Prototype& p, const ProblemSink& problem) {
                                             m->name, reportsThrough[&c]));
                     }
                 }
+            // Event lists a script raises on every press or release (a hold's, a held fruit's) run many
+            // times in a play: a report bound there comes on each of them.
+            for (const Engine::FieldInfo* field : type.AllFields()) {
+                if (field->type->kind != Engine::ValueKind::Event) continue;
+                if (field->name != "EventOnPress" && field->name != "EventOnReleas" &&
+                    field->name != "OnClick")
+                    continue;
+                for (const BoundCall& b : BoundCalls(p, pc, *field))
+                    if (const Engine::MethodInfo* m = b.call->resolved;
+                        m && (m->reportsParts > 0 || m->runsOnce))
+                        problem(true, oi, field->name,
+                                fmt::format("{} runs on every press or release, and it calls '{}', which {}",
+                                            field->name, m->name,
+                                            m->reportsParts > 0 ? "reports a part" : "must run once"));
+            }
             // A looping clip fires its events on every pass.
             if (const auto* animator = dynamic_cast<const Engine::Animator*>(&c))
                 if (const Engine::AnimatorController* controller = animator->controller)
