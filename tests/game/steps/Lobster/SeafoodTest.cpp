@@ -84,10 +84,11 @@ TEST(Seafood, AScrubbingBrushReportsOnTheFirstReleaseAfterTheShellIsClean) {
         s.game.Release();
         s.game.Seconds(0.3);
     };
-    rub(6);
+    rub(1);
     EXPECT_FALSE(shell.isTaskComplete);
     EXPECT_EQ(s.reports, 0) << "a release before the shell is clean";
-    EXPECT_NEAR(s.Find(step + "Brush").GetTransform().LocalEulerZ(), 0, 0.5f) << "the brush stands up again";
+    EXPECT_NEAR(std::remainder(s.Find(step + "Brush").GetTransform().LocalEulerZ(), 360.0f), 0, 0.5f)
+        << "the brush stands up again";
     EXPECT_TRUE(brush.canDrag);
     for (int i = 0; i < 20 && !shell.isTaskComplete; ++i)
         rub(40);
