@@ -112,6 +112,23 @@ void CheckWiring(const Prototype& p, const ProblemSink& problem) {
                             " never switches its own input off: it must sit on the object it hides here (or "
                             "under it), or every tap reports again");
             }
+            // Event lists a script raises on every press or release (a hold's, a held fruit's) run many
+            // times in a play: a report bound there comes on each of them.
+            for (const Engine::FieldInfo* field : type.AllFields()) {
+                if (field->type->kind != Engine::ValueKind::Event) continue;
+                if (field->name != "EventOnPress" && field->name != "EventOnReleas" &&
+                    field->name != "OnClick")
+                    continue;
+                const auto& list = *static_cast<const Engine::EventList*>(
+                    field->address(const_cast<Engine::Component*>(&c)));
+                for (const Engine::PersistentCall& call : list.persistent)
+                    if (const Engine::MethodInfo* m = call.resolved;
+                        m && (m->reportsParts > 0 || m->runsOnce))
+                        problem(true, oi, field->name,
+                                fmt::format("{} runs on every press or release, and it calls '{}', which {}",
+                                            field->name, m->name,
+                                            m->reportsParts > 0 ? "reports a part" : "must run once"));
+            }
             // A looping clip fires its events on every pass (the reporting ones are checked with the
             // task handlers).
             if (const auto* animator = dynamic_cast<const Engine::Animator*>(&c))
