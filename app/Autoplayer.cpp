@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/reflection/TypeInfo.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiButton.h"
 #include "game/core/GameManager.h"
@@ -77,10 +78,26 @@ Vector2 Autoplayer::Screen(Vector3 world) const {
 }
 
 bool Autoplayer::Done(const Component& script) const {
+    // A script that has switched itself off (a handle turned to the end) is done too.
+    if (const bool* canDrag = BoolField(script, "canDrag"); canDrag && !*canDrag) return true;
     const std::string& field = script.Type().doneField;
     if (field.empty()) return false;
+    // "surface.isTaskComplete": a bool field of the component a reference field points at.
+    if (const size_t dot = field.find('.'); dot != std::string::npos) {
+        const Engine::FieldInfo* f = script.Type().FindField(field.substr(0, dot));
+        if (!f || f->type->kind != Engine::ValueKind::Ref) return false;
+        auto* other = dynamic_cast<Component*>(f->type->getRef(f->address(const_cast<Component*>(&script))));
+        const bool* done = other ? BoolField(*other, field.substr(dot + 1)) : nullptr;
+        return done && *done;
+    }
     const bool* done = BoolField(script, field);
     return done && *done;
+}
+
+// A script that switched canDrag off during the gesture has acted (a rod that caught its fish).
+bool Autoplayer::Acted(const Component& script) {
+    const bool* canDrag = BoolField(script, "canDrag");
+    return canDrag && !*canDrag;
 }
 
 void Autoplayer::DragTo(Vector2 from, Vector2 to, int frames) {
@@ -96,11 +113,12 @@ void Autoplayer::DragTo(Vector2 from, Vector2 to, int frames) {
 
 // Where to put the pointer so that the script's reference point lands on its first slot: the pivot
 // follows the pointer, the reference point keeps its offset from the pivot.
-Vector3 Autoplayer::SlotTarget(Component& script) const {
+Vector3 Autoplayer::SlotTarget(Component& script, size_t index) const {
     auto* handler = script.Owner().GetComponent<Game::PositionHandler>();
     const Vector3 pivot = script.GetTransform().Position();
-    if (!handler || handler->possiblePositions.empty() || !handler->possiblePositions.front()) return pivot;
-    const Vector3 slot = handler->possiblePositions.front()->Position();
+    if (!handler || index >= handler->possiblePositions.size() || !handler->possiblePositions[index])
+        return pivot;
+    const Vector3 slot = handler->possiblePositions[index]->Position();
     const Engine::Transform* ref = handler->DistanceOjb.Get();
     const Vector3 offset = ref ? ref->Position() - pivot : Vector3{};
     return slot - offset;
@@ -111,7 +129,7 @@ void Autoplayer::HoldUntilDone(Component& script, double maxSeconds, auto&& move
     game_.Press(at);
     game_.Frames(1);
     const int64_t end = Engine::Time::ScaledMicros() + Engine::Time::FromSeconds(maxSeconds);
-    for (int frame = 0; !Done(script) && Engine::Time::ScaledMicros() < end; ++frame) {
+    for (int frame = 0; !Done(script) && !Acted(script) && Engine::Time::ScaledMicros() < end; ++frame) {
         move(at, frame);
         game_.Frames(1);
     }
@@ -132,10 +150,35 @@ void Autoplayer::Play(Component& script) {
             DragTo(at, target ? Screen(target->GetTransform().Position()) : at, target ? kDragFrames : 1);
             break;
         }
-        case Gesture::DragToSlot:
+        case Gesture::DragToSlot: {
+            // With several slots, each try goes to the next one: a slot that takes nothing more (a
+            // filled mould) is passed by on the following try.
+            auto* handler = object.GetComponent<Game::PositionHandler>();
+            const size_t slots = handler ? handler->possiblePositions.size() : 0;
+            const size_t index = slots > 1 ? static_cast<size_t>(attempts_[&script] - 1) % slots : 0;
+            DragTo(at, Screen(SlotTarget(script, index)), kDragFrames);
+            break;
+        }
         case Gesture::Reach:
             DragTo(at, Screen(SlotTarget(script)), kDragFrames);
             break;
+        case Gesture::Slots: {
+            auto* handler = object.GetComponent<Game::PositionHandler>();
+            game_.Press(at);
+            game_.Frames(1);
+            Vector2 from = at;
+            for (size_t i = 0; handler && i < handler->possiblePositions.size(); ++i) {
+                const Vector2 to = Screen(SlotTarget(script, i));
+                for (int f = 1; f <= kDragFrames; ++f) {
+                    game_.Move(Vector2::Lerp(from, to, static_cast<float>(f) / kDragFrames));
+                    game_.Frames(1);
+                }
+                from = to;
+            }
+            game_.Release();
+            game_.Frames(1);
+            break;
+        }
         case Gesture::Hold:
             HoldUntilDone(script, 60, [](Vector2, int) {});
             break;
@@ -199,9 +242,25 @@ std::vector<Component*> Autoplayer::Playable(SceneObject& group) {
             Component& c = o->ComponentAt(i);
             const Gesture g = c.Type().EffectiveGesture();
             if (g == Gesture::None || !c.IsLive()) continue;
-            if (const bool* canDrag = BoolField(c, "canDrag"); canDrag && !*canDrag) continue;
+            // A UI button of the step (an option picker's choices and its next button) is tapped where its
+            // canvas shows it.
+            if (auto* button = dynamic_cast<Engine::UiButton*>(&c)) {
+                if (button->interactable) out.push_back(&c);
+                continue;
+            }
+            // A tap reaches the script's own press code whether or not the object is draggable; every
+            // other gesture needs it draggable.
+            if (const bool* canDrag = BoolField(c, "canDrag"); canDrag && !*canDrag && g != Gesture::Tap)
+                continue;
+            if (!c.Type().playableField.empty())
+                if (const bool* ready = BoolField(c, c.Type().playableField); ready && !*ready) continue;
             auto* box = o->GetComponent<Engine::BoxCollider2D>();
             if (!box || !box->IsLive()) continue;
+            // A finger reaches only what is on the screen (a tool waiting off-screen is not there yet).
+            const Vector2 at = game_.ScreenOf(*o);
+            if (at.x < 0 || at.y < 0 || at.x > static_cast<float>(Engine::Screen::Width()) ||
+                at.y > static_cast<float>(Engine::Screen::Height()))
+                continue;
             out.push_back(&c);
         }
         for (size_t i = o->ChildCount(); i-- > 0;)
@@ -217,20 +276,22 @@ std::vector<Component*> Autoplayer::Playable(SceneObject& group) {
 // selection's card for this level.
 bool Autoplayer::PressStartButtons(int level) {
     Engine::World& world = game_.GetRuntime().GetWorld();
-    for (Component* c : world.ComponentsOf(Engine::UiButton::StaticType())) {
-        auto* button = static_cast<Engine::UiButton*>(c);
-        if (!button->IsActiveAndEnabled() || !button->interactable) continue;
-        for (const Engine::PersistentCall& call : button->onClick.persistent) {
-            const int* arg = std::get_if<int>(&call.arg);
-            const bool card = call.method == "levelSelectionFunc" && arg && *arg == level;
-            const bool accept = call.method == "Accept" || call.method == "OnAcceptButton";
-            if (card || accept) {
-                game_.Tap(game_.ScreenOf(button->Owner()));
-                game_.Frames(kSettleFrames);
-                return true;
+    // The level's card first: an accept button may stay on screen under the level selection.
+    for (const bool wantCard : {true, false})
+        for (Component* c : world.ComponentsOf(Engine::UiButton::StaticType())) {
+            auto* button = static_cast<Engine::UiButton*>(c);
+            if (!button->IsActiveAndEnabled() || !button->interactable) continue;
+            for (const Engine::PersistentCall& call : button->onClick.persistent) {
+                const int* arg = std::get_if<int>(&call.arg);
+                const bool card = call.method == "levelSelectionFunc" && arg && *arg == level;
+                const bool accept = call.method == "Accept" || call.method == "OnAcceptButton";
+                if (wantCard ? card : accept) {
+                    game_.Tap(game_.ScreenOf(button->Owner()));
+                    game_.Frames(kSettleFrames);
+                    return true;
+                }
             }
         }
-    }
     return false;
 }
 

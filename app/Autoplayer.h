@@ -67,8 +67,10 @@ private:
     void Play(Engine::Component& script);
     void DragTo(Engine::Vector2 from, Engine::Vector2 to, int frames);
     Engine::Vector2 Screen(Engine::Vector3 world) const;
-    Engine::Vector3 SlotTarget(Engine::Component& script) const;
+    // Where to put the pointer so that the reference point lands on drop slot `index`.
+    Engine::Vector3 SlotTarget(Engine::Component& script, size_t index = 0) const;
     bool Done(const Engine::Component& script) const;
+    static bool Acted(const Engine::Component& script);
     void HoldUntilDone(Engine::Component& script, double maxSeconds, auto&& move);
 
     Platform::HeadlessFrontEnd& game_;

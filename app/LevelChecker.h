@@ -5,7 +5,11 @@
 // methods nobody has, playable objects that nothing makes draggable, a template root away from the
 // origin, and a level table that points at templates that do not exist (a warning while the template
 // is not shipped yet), and (as warnings) sprites with no picture in the templates, the scenes of the
-// build and the level cards.
+// build and the level cards. From the types' own descriptions: data a type checks itself (arrays that go
+// index for index, indexes the code uses), what no code provides (canDrag, a collider left on), a
+// script that must sit on the object it hides; task handlers bound back to themselves or to an entry
+// point that must run once while several reports go through them; looping clips whose events report
+// or call such an entry point.
 
 #include <string>
 #include <vector>

@@ -74,7 +74,7 @@ std::optional<T> ParseNumber(std::string_view text) {
 }
 
 int Save(Settings& settings, std::ostream& err) {
-    if (settings.Save()) return PrefsOk;
+    if (settings.Flush()) return PrefsOk;
     fmt::print(err, "prefs: cannot save the settings to {}\n", settings.FilePath().string());
     return PrefsSaveFailed;
 }

@@ -8,6 +8,9 @@
 //   cooking-game check-levels                 check the level templates
 //
 // Options every mode shares: --data-dir, --assets, --profile, --seconds, --log-file.
+//
+// Built twice: cooking-game, without the desktop front end, which hands the window and screenshots to
+// cooking-game-desktop (app/DesktopProgram.h), and cooking-game-desktop, which runs every mode itself.
 
 #include <iostream>
 
@@ -19,6 +22,11 @@
 #include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/ScreenshotCommand.h"
+#ifdef COOKING_DESKTOP_PROGRAM
+#include "app/DesktopPlayCommand.h"
+#else
+#include "app/DesktopProgram.h"
+#endif
 #include "engine/settings/Settings.h"
 
 int main(int argc, char** argv) {
@@ -27,12 +35,14 @@ int main(int argc, char** argv) {
     common.AddTo(app);
     PlayOptions playOptions;
     app.add_flag("--headless", playOptions.headless, "Run without a window, on a fixed time step");
-    app.add_option("--font", playOptions.font, "TrueType font for text (default: DejaVu Sans)");
+    app.add_option("--font", playOptions.font,
+                   "TrueType font for text (default: Comfortaa, else DejaVu Sans)");
     app.add_option("--scene", playOptions.scene, "The scene to start in (default: the first of the build)");
 
     CLI::App* play = app.add_subcommand("play", "Play the game in a window (the default)");
     play->add_flag("--headless", playOptions.headless, "Run without a window, on a fixed time step");
-    play->add_option("--font", playOptions.font, "TrueType font for text (default: DejaVu Sans)");
+    play->add_option("--font", playOptions.font,
+                     "TrueType font for text (default: Comfortaa, else DejaVu Sans)");
     play->add_option("--scene", playOptions.scene, "The scene to start in (default: the first of the build)");
     CommonOptions playCommon;
     playCommon.AddTo(*play);
@@ -50,7 +60,8 @@ int main(int argc, char** argv) {
     screenshot->add_option("--step", shot.step, "Autoplay the level up to this step (1 = the first) first")
         ->check(CLI::PositiveNumber)
         ->excludes(played);
-    screenshot->add_option("--font", shot.font, "TrueType font for text (default: DejaVu Sans)");
+    screenshot->add_option("--font", shot.font,
+                           "TrueType font for text (default: Comfortaa, else DejaVu Sans)");
     CommonOptions screenshotCommon;
     screenshotCommon.AddTo(*screenshot);
 
@@ -110,9 +121,14 @@ int main(int argc, char** argv) {
     }
     if (autoplay->parsed()) return RunAutoplay(merged(autoplayCommon), levels, report, session);
     if (checkLevels->parsed()) return RunCheckLevels(merged(checkCommon));
+#ifdef COOKING_DESKTOP_PROGRAM
     if (screenshot->parsed()) {
         if (shot.font.empty()) shot.font = playOptions.font;
         return RunScreenshot(merged(screenshotCommon), shot);
     }
-    return RunPlay(merged(playCommon), playOptions);
+    if (!playOptions.headless) return RunDesktopPlay(merged(playCommon), playOptions);
+#else
+    if (screenshot->parsed() || !playOptions.headless) return DesktopProgram::Run(argv);
+#endif
+    return RunHeadlessPlay(merged(playCommon), playOptions);
 }

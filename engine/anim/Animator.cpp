@@ -253,11 +253,16 @@ void Animator::Rebind() {
 }
 
 void Animator::Restart() {
-    if (!Prepared()) return;
-    const auto& parameters = prepared_->Parameters();
-    for (size_t i = 0; i < parameters.size(); ++i)
-        values_[i] = parameters[i].type == AnimatorParameterType::Bool && parameters[i].defaultValue ? 1 : 0;
-    Enter(prepared_->DefaultState(), 0);
+    // Off and on again, so that an enabled animator is restarted the same way as a disabled one.
+    SetEnabled(false);
+    if (Prepared()) {
+        const auto& parameters = prepared_->Parameters();
+        for (size_t i = 0; i < parameters.size(); ++i)
+            values_[i] =
+                parameters[i].type == AnimatorParameterType::Bool && parameters[i].defaultValue ? 1 : 0;
+        Enter(prepared_->DefaultState(), 0);
+    }
+    SetEnabled(true);
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {

@@ -87,8 +87,9 @@ class Animator : public Component {
 
     // Looks up the animated objects again.
     void Rebind();
-    // Plays from the beginning: the default state at time 0, the bool parameters at their defaults
-    // and no trigger set (a disabled animator stays disabled; enabling it then starts from there).
+    // Plays again from the beginning: the default state at time 0 (applied by the next update, which
+    // fires the events at 0 again), the bool parameters at their defaults and no trigger set, and the
+    // animator enabled (it may have been disabled or paused).
     void Restart();
 
     void OnEnable() override;

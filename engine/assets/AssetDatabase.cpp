@@ -131,6 +131,23 @@ Color ColorFromName(std::string_view name) {
     return {r + m, g + m, b + m, 1};
 }
 
+// A sprite's nine-slice border: one number for every side, or [left, bottom, right, top], in pixels.
+void ReadSpriteBorder(const json& value, Sprite::Border& border, const JsonReader::Context& c) {
+    const FieldPath none;
+    const auto side = [&](const json& v) {
+        if (!v.is_number() || v.get<double>() < 0)
+            JsonReader::Fail(c, none, "border: sides are numbers of pixels, 0 or more");
+        return v.get<float>();
+    };
+    if (value.is_number()) {
+        border.left = border.bottom = border.right = border.top = side(value);
+        return;
+    }
+    if (!value.is_array() || value.size() != 4)
+        JsonReader::Fail(c, none, "border is one number or four: [left, bottom, right, top]");
+    border = {side(value[0]), side(value[1]), side(value[2]), side(value[3])};
+}
+
 }  // namespace
 
 RecordAsset::RecordAsset(std::string path, const TypeInfo& type)
@@ -306,10 +323,12 @@ std::unique_ptr<Asset> AssetDatabase::MakeSprite(std::string_view path) {
                 JsonReader::ReadValue(it.value(), ValueTypeOf<float>(), &sprite->pixelsPerUnit, c, none);
             else if (k == "color")
                 JsonReader::ReadValue(it.value(), ValueTypeOf<Color>(), &sprite->placeholderColor, c, none);
+            else if (k == "border")
+                ReadSpriteBorder(it.value(), sprite->border, c);
             else
-                JsonReader::Fail(
-                    c, none,
-                    "unknown member '" + k + "' (sprites have pixelSize, pivot, pixelsPerUnit, color)");
+                JsonReader::Fail(c, none,
+                                 "unknown member '" + k +
+                                     "' (sprites have pixelSize, pivot, pixelsPerUnit, color, border)");
         }
         if (d->find("color") == d->end()) sprite->placeholderColor = ColorFromName(sprite->Name());
     } else {
@@ -318,6 +337,9 @@ std::unique_ptr<Asset> AssetDatabase::MakeSprite(std::string_view path) {
     if (!known) return nullptr;
     if (sprite->pixelsPerUnit <= 0)
         throw DataError(descFile + ": sprite '" + sprite->Name() + "': pixelsPerUnit must be positive");
+    const Sprite::Border& b = sprite->border;
+    if (b.left + b.right > sprite->pixelSize.x || b.bottom + b.top > sprite->pixelSize.y)
+        throw DataError(descFile + ": sprite '" + sprite->Name() + "': border is larger than the picture");
     return sprite;
 }
 

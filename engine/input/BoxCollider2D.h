@@ -23,6 +23,8 @@ class BoxCollider2D : public Component {
     bool Contains(const Affine2D& pose, Vector2 world) const {
         // The point in local space is M^-1 (p - t); scaling both sides by the determinant keeps the
         // test free of divisions: |det * local - det * offset| <= |det| * size / 2 on each axis.
+        // A collider of no size, or an object flattened to no width or height, takes nothing.
+        if (!(size.x > 0 && size.y > 0)) return false;
         const float det = pose.Determinant();
         if (det == 0) return false;
         const float px = world.x - pose.tx, py = world.y - pose.ty;

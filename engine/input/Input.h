@@ -2,6 +2,8 @@
 // Input: the pointer as game code polls it. There is one pointer (the first touch; the mouse on a
 // desktop). Positions are screen pixels with the origin at the bottom-left.
 
+#include <string_view>
+
 #include "engine/math/Vector2.h"
 #include "engine/reflection/EnumInfo.h"
 
@@ -27,6 +29,17 @@ public:
         (void)index;
         return {position_, phase_};
     }
+    // The pointer's movement this frame as an axis: "Mouse X" (right is positive) and "Mouse Y" (up
+    // is positive); any other name reads 0. One unit is a fifth of a pixel of the 720-pixel-wide
+    // reference screen, so a swipe across the whole screen is 144 units whatever the real size. The
+    // jump to where a new press begins is not movement.
+    static float GetAxis(std::string_view name) {
+        if (name == "Mouse X") return axisDelta_.x;
+        if (name == "Mouse Y") return axisDelta_.y;
+        return 0;
+    }
+    static constexpr float kAxisUnitsPerScreenWidth = 144;
+
     // Only the first touch exists while this is off; the game switches it off at start.
     static bool MultiTouchEnabled() { return multiTouch_; }
     static void SetMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
@@ -34,6 +47,7 @@ public:
 private:
     friend class PointerRouter;
     static inline Vector2 position_;
+    static inline Vector2 axisDelta_;
     static inline bool down_ = false;
     static inline bool pressedThisFrame_ = false;
     static inline bool releasedThisFrame_ = false;

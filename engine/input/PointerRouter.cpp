@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -44,6 +45,7 @@ PointerRouter::PointerRouter(World& world, OverlayGui* overlay) : world_(world),
     Input::pressedThisFrame_ = false;
     Input::releasedThisFrame_ = false;
     Input::phase_ = TouchPhase::Ended;
+    Input::axisDelta_ = {};
 }
 
 SceneObject* PointerRouter::HitUi(Vector2 p) {
@@ -178,6 +180,7 @@ void PointerRouter::Dispatch() {
     Input::releasedThisFrame_ = false;
     pressedThisFrame_ = false;
     bool moved = false;
+    Vector2 movedFrom = Input::position_;
     for (size_t i = 0; i < events_.size(); ++i) {
         const Event e = events_[i];
         switch (e.type) {
@@ -185,6 +188,7 @@ void PointerRouter::Dispatch() {
                 if (Input::down_) break;
                 Input::down_ = true;
                 Input::position_ = e.position;
+                movedFrom = e.position;
                 Input::pressedThisFrame_ = true;
                 Input::phase_ = TouchPhase::Began;
                 Press(e.position);
@@ -204,6 +208,8 @@ void PointerRouter::Dispatch() {
         }
     }
     events_.clear();
+    const float unitsPerPixel = Input::kAxisUnitsPerScreenWidth / static_cast<float>(Screen::Width());
+    Input::axisDelta_ = (Input::position_ - movedFrom) * unitsPerPixel;
     if (Input::down_ && !Input::pressedThisFrame_) {
         Input::phase_ = moved ? TouchPhase::Moved : TouchPhase::Stationary;
         if (!pressedThisFrame_) DragFrame();

@@ -33,6 +33,13 @@ inline float DeltaAngle(float a, float b) {
     return std::fmod(std::fmod(b - a + 540.0f, 360.0f) + 360.0f, 360.0f) - 180.0f;
 }
 
+// The dot product of the rotation quaternions of two angles about Z (in degrees, each taken in
+// [0, 360)): 1 for the same rotation, less the more they differ; a full turn apart reads as -1.
+inline float ZRotationDot(float aDegrees, float bDegrees) {
+    const float half = (NormalizeAngle(aDegrees) - NormalizeAngle(bDegrees)) * 0.5f * Deg2Rad;
+    return std::cos(half);
+}
+
 // Rounds half to even, the rounding every percentage label of the game uses.
 inline int RoundToInt(float v) {
     return static_cast<int>(std::nearbyint(v));

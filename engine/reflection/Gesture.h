@@ -17,6 +17,8 @@ namespace Engine {
 //   Swing       drag left and right across it until DoneWhen is true
 //   Path        drag through its Target's children in order
 //   Button      a UI button: tap it
+//   Slots       drag it so that its PositionHandler's reference point passes over each of its drop
+//               slots in order, then release
 enum class Gesture : uint8_t {
     None,  // takes no input of its own
     Tap,
@@ -29,7 +31,8 @@ enum class Gesture : uint8_t {
     Swing,
     Path,
     Button,
+    Slots,
 };
-ENGINE_ENUM(Gesture, None, Tap, Release, DragToSlot, Reach, Hold, Rub, Turn, Swing, Path, Button)
+ENGINE_ENUM(Gesture, None, Tap, Release, DragToSlot, Reach, Hold, Rub, Turn, Swing, Path, Button, Slots)
 
 }  // namespace Engine

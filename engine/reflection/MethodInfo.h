@@ -18,6 +18,9 @@ struct MethodInfo {
     std::function<void(Object&, const MethodArg&)> invoke;
     // Task parts a call reports (level data checks add these up).
     int reportsParts = 0;
+    // The method must run at most once per play (it sets a scene up); level data checks look for
+    // bindings that would call it again.
+    bool runsOnce = false;
 };
 
 }  // namespace Engine

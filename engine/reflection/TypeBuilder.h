@@ -246,6 +246,30 @@ public:
         if (!info_.methods.empty()) info_.methods.back().reportsParts = parts;
         return *this;
     }
+    // The method added last must run at most once per play.
+    TypeBuilder& RunsOnce() {
+        if (!info_.methods.empty()) info_.methods.back().runsOnce = true;
+        return *this;
+    }
+    // What the data must do for an object of this type because no code does (PresetInputFlags).
+    TypeBuilder& PresetInput(uint8_t flags) {
+        info_.presetInput = flags;
+        return *this;
+    }
+    // The reference field whose object the type hides to end its own input.
+    TypeBuilder& EndsInputByHiding(std::string field) {
+        info_.endsInputByHiding = std::move(field);
+        return *this;
+    }
+    // A check of an instance's designer data beyond types and references.
+    TypeBuilder& CheckData(void (*check)(const C& instance, std::vector<DataProblem>& problems)) {
+        static void (*stored)(const C&, std::vector<DataProblem>&) = nullptr;
+        stored = check;
+        info_.checkData = [](const Component& instance, std::vector<DataProblem>& problems) {
+            stored(static_cast<const C&>(instance), problems);
+        };
+        return *this;
+    }
     // How a player plays an object of this type, and the task parts one such object reports.
     TypeBuilder& Plays(Gesture gesture, int reportsParts = -1) {
         info_.gesture = gesture;
@@ -260,6 +284,49 @@ public:
     // A bool field that turns true when a held or rubbed object has done its work.
     TypeBuilder& DoneWhen(std::string field) {
         info_.doneField = std::move(field);
+        return *this;
+    }
+    // A bool field that must be true before the object can be played (presses are ignored until then).
+    TypeBuilder& PlayableWhen(std::string field) {
+        info_.playableField = std::move(field);
+        return *this;
+    }
+    // An array field the type indexes: it needs at least `length` entries.
+    TypeBuilder& MinLength(std::string field, int length) {
+        info_.arrayRules.push_back({std::move(field), length, false});
+        return *this;
+    }
+    // An array field indexed like the PositionHandler's slots: it needs as many entries.
+    TypeBuilder& AsManyAsSlots(std::string field) {
+        info_.arrayRules.push_back({std::move(field), 0, true});
+        return *this;
+    }
+    // Distances to the slots are measured between local positions.
+    TypeBuilder& MeasuresLocally() {
+        info_.measuresLocally = true;
+        return *this;
+    }
+    // Every member of the group in `groupField` must be activated at start, by IstoPlayAtStart, canDrag
+    // or the bool field `startField`.
+    TypeBuilder& GroupActiveAtStart(std::string groupField, std::string startField) {
+        info_.groupActiveField = std::move(groupField);
+        info_.groupStartField = std::move(startField);
+        return *this;
+    }
+    // Switches Hides off; the level's data must call ActivateAll.
+    TypeBuilder& SwitchesHidesOff() {
+        info_.switchesHidesOff = true;
+        return *this;
+    }
+    // The script reads its PositionHandler's first slot (a spot it jumps to, a picture it shows), so
+    // the object needs one whatever its gesture.
+    TypeBuilder& UsesSlot() {
+        info_.usesSlot = true;
+        return *this;
+    }
+    // The script makes its object draggable by itself when it starts.
+    TypeBuilder& ActivatesItself() {
+        info_.activatesItself = true;
         return *this;
     }
     // The objects in this array field form one group that reports its parts once.
@@ -303,6 +370,16 @@ const TypeInfo& TypeRegistry::Build(const char* name) {
     info.groupField = info.base->groupField;
     info.targetField = info.base->targetField;
     info.doneField = info.base->doneField;
+    info.presetInput = info.base->presetInput;
+    info.endsInputByHiding = info.base->endsInputByHiding;
+    info.playableField = info.base->playableField;
+    info.arrayRules = info.base->arrayRules;
+    info.measuresLocally = info.base->measuresLocally;
+    info.groupActiveField = info.base->groupActiveField;
+    info.groupStartField = info.base->groupStartField;
+    info.switchesHidesOff = info.base->switchesHidesOff;
+    info.usesSlot = info.base->usesSlot;
+    info.activatesItself = info.base->activatesItself;
     if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>) {
         info.create = []() -> Component* { return new C(); };
         if constexpr (std::is_copy_constructible_v<C>)

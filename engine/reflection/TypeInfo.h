@@ -16,6 +16,20 @@ namespace Engine {
 
 class Component;
 
+// What no code does for an object of a type, so its data must: make it draggable (canDrag set, or
+// activated at start), or leave its collider on. Tools check level data against it.
+enum PresetInputFlags : uint8_t {
+    kPresetCanDrag = 1u << 0,
+    kPresetCollider = 1u << 1,
+};
+
+// A problem a type finds in its own designer data: the field (a path such as "shapes[1].Shape") and
+// what is wrong.
+struct DataProblem {
+    std::string field;
+    std::string message;
+};
+
 enum class TypeCategory : uint8_t { Component, Record, SceneObject };
 
 // Lifecycle callbacks a component type overrides; the engine calls only those.
@@ -57,6 +71,37 @@ public:
     // step's target, a surface to rub), and a bool field that turns true when a hold or rub is done.
     std::string targetField;
     std::string doneField;
+    // PresetInputFlags the data must provide.
+    uint8_t presetInput = 0;
+    // A reference field naming the object the type hides to end its own input (a script that never
+    // switches itself off): it must be the script's own object or one above it.
+    std::string endsInputByHiding;
+    // Checks an instance's designer data beyond types and references (arrays that must match, indexes
+    // the code will use); each finding goes to the list.
+    void (*checkData)(const Component& instance, std::vector<DataProblem>& problems) = nullptr;
+    // A bool field that must be true before a tool plays the object (empty: always playable).
+    std::string playableField;
+    // Arrays the type indexes: at least minLength entries, or as many as its PositionHandler's slots.
+    struct ArrayRule {
+        std::string field;
+        int minLength = 0;
+        bool asManyAsSlots = false;
+    };
+    std::vector<ArrayRule> arrayRules;
+    // Its PositionHandler's distances are measured between local positions: the reference point and
+    // the slots must share a parent.
+    bool measuresLocally = false;
+    // The group in this array field counts a member that was never activated as done: every member
+    // must be activated at start (IstoPlayAtStart, canDrag, or the bool field groupStartField).
+    std::string groupActiveField;
+    std::string groupStartField;
+    // It switches the colliders in Hides off and leaves switching them on again (ActivateAll) to the
+    // level's data.
+    bool switchesHidesOff = false;
+    // The object's script reads its PositionHandler's first slot, whatever its gesture.
+    bool usesSlot = false;
+    // The script makes its object draggable by itself when it starts.
+    bool activatesItself = false;
 
     bool IsA(const TypeInfo& other) const;
     bool IsAbstract() const { return category == TypeCategory::Component && create == nullptr; }

@@ -23,6 +23,13 @@ public:
     std::string imageFile;
     // The placeholder's colour; derived from the name unless data sets it.
     Color placeholderColor;
+    // The nine-slice border in pixels of the picture: a sliced UI image keeps these edges at their
+    // size and stretches only what lies between them. All zero: the sprite has no border.
+    struct Border {
+        float left = 0, bottom = 0, right = 0, top = 0;
+        bool IsZero() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
+    };
+    Border border;
 
     Vector2 WorldSize() const { return pixelSize / pixelsPerUnit; }
     bool HasImage() const { return !imageFile.empty(); }

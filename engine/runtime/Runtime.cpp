@@ -132,19 +132,19 @@ void Runtime::SetPaused(bool paused) {
     Application::paused_ = paused;
     world_->BroadcastAppPause(paused);
     Application::stateChanged_.Raise(paused ? AppState::Background : AppState::Foreground);
-    if (paused) settings_->Save();
+    if (paused) settings_->Flush();
 }
 
 void Runtime::SetFocused(bool focused) {
     if (Application::focused_ == focused) return;
     Application::focused_ = focused;
     world_->BroadcastAppFocus(focused);
-    if (!focused) settings_->Save();
+    if (!focused) settings_->Flush();
 }
 
 void Runtime::Quit() {
     Application::quitting_ = true;
-    if (settings_) settings_->Save();
+    if (settings_) settings_->Flush();
 }
 
 }  // namespace Engine

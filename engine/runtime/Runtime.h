@@ -74,7 +74,8 @@ public:
     // The application goes to the background (paused, unfocused) or returns.
     void SetPaused(bool paused);
     void SetFocused(bool focused);
-    // Flushes what the player stored; the front end calls it before it exits.
+    // Flushes what the player stored and waits for the file; the front end calls it before it exits.
+    // Pausing and losing focus flush the same way.
     void Quit();
 
     World& GetWorld() { return *world_; }

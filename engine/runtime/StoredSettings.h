@@ -1,7 +1,8 @@
 #pragma once
 // StoredSettings: the running game's stored key-value settings, as game code reads and writes them.
-// Reads see writes at once; Save flushes to storage (the runtime also flushes at pause, focus loss and
-// quit).
+// Reads see writes at once; Save hands the store to the background writer and returns at once (on disk
+// within 100 ms; see engine/settings/Settings.h); the runtime flushes and waits at pause, focus loss
+// and quit.
 
 #include <string>
 #include <string_view>

@@ -16,6 +16,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/settings/AtomicFile.h"
+#include "engine/settings/SettingsWriter.h"
 
 namespace Engine {
 namespace {
@@ -122,6 +123,10 @@ Settings::Settings(std::filesystem::path directory) : file_(std::move(directory)
     Load();
 }
 
+Settings::Settings(Settings&&) noexcept = default;
+Settings& Settings::operator=(Settings&&) noexcept = default;
+Settings::~Settings() = default;
+
 int Settings::GetInt(std::string_view key, int def) const {
     auto it = values_.find(key);
     if (it == values_.end()) return def;
@@ -199,13 +204,33 @@ void Settings::DeleteAll() {
 }
 
 bool Settings::Save() {
-    if (!dirty_) return true;
-    if (!file_.empty()) {
-        if (!AtomicFile::Write(file_, Serialize())) return false;
-        ++writeCount_;
+    if (file_.empty()) {
+        dirty_ = false;
+        return true;
     }
+    const bool failed = writer_ && writer_->LastWriteFailed();
+    if (!dirty_ && !failed) return true;
+    if (!writer_) writer_ = std::make_unique<SettingsWriter>(file_);
+    writer_->Hand(Serialize());
     dirty_ = false;
-    return true;
+    return !failed;
+}
+
+bool Settings::Flush() {
+    Save();
+    return WaitForWrites();
+}
+
+bool Settings::WaitForWrites() {
+    return !writer_ || writer_->Wait();
+}
+
+bool Settings::HasUnsavedChanges() const {
+    return dirty_ || (writer_ && (writer_->Busy() || writer_->LastWriteFailed()));
+}
+
+int Settings::WriteCount() const {
+    return writer_ ? writer_->WriteCount() : 0;
 }
 
 std::string_view Settings::KindName(SettingKind kind) {

@@ -1,19 +1,32 @@
 #pragma once
 // Settings: the game's persistent key-value settings. Each key holds an int, a float or a string and
-// keeps that type until it is set with another one. Reads and writes work on memory; Save writes the
-// whole store to settings.json in the settings directory, atomically, and only when something changed
-// since the last save. Nothing is written at destruction: callers save at their own checkpoints.
+// keeps that type until it is set with another one. Reads and writes work on memory; Save hands a
+// snapshot of the whole store to a background writer (SettingsWriter) and returns at once, so a frame
+// that saves never waits for the disk. Flush saves and waits until the file is written.
+//
+// What a save guarantees:
+//   - the file on disk is always a whole, valid file: the old one or a newer snapshot, never a mix
+//     (each write goes to a temporary file, which is synced, renamed over settings.json and followed by
+//     a sync of the directory);
+//   - a save is on disk within 100 ms of the call, unless the process dies in that window (or the disk
+//     refuses the write, which is logged; the next Save then hands the changes over again);
+//   - saves that come faster than the disk writes are coalesced: the newest snapshot wins;
+//   - Flush, and the destruction of the store, return only once every snapshot handed over is written.
+//     The runtime flushes when the game is paused, loses focus or quits, so a run ends with its file
+//     complete.
+// Nothing new is saved at destruction: callers save at their own checkpoints.
 //
 // The file is a JSON object of key -> {"type": "int"|"float"|"string", "value": ...}, so that a float
 // 1.0 stays a float and a string "5" stays a string. Non-finite floats are stored as the strings "nan",
 // "inf" and "-inf". Strings are stored as UTF-8; invalid byte sequences are saved as U+FFFD.
 //
 // At construction a damaged file is moved aside to settings.json.damaged-N and the store starts empty;
-// entries of the wrong shape are skipped with a warning. Main thread only.
+// entries of the wrong shape are skipped with a warning. Main thread only (the writer is its own).
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +37,8 @@ namespace Engine {
 
 enum class SettingKind { Int, Float, String };
 
+class SettingsWriter;
+
 class Settings {
 public:
     // An in-memory store that never touches the disk; Save always succeeds.
@@ -32,8 +47,10 @@ public:
     explicit Settings(std::filesystem::path directory);
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
-    Settings(Settings&&) = default;
-    Settings& operator=(Settings&&) = default;
+    Settings(Settings&&) noexcept;
+    Settings& operator=(Settings&&) noexcept;
+    // Waits for the snapshots already handed to the writer.
+    ~Settings();
 
     // The value of the key, or def when the key is missing or holds another type.
     int GetInt(std::string_view key, int def = 0) const;
@@ -52,12 +69,19 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the store if it changed since the last save. False when the write failed; the changes then
-    // stay pending for the next Save.
+    // Hands the store to the writer if it changed since the last save, and returns at once. False when
+    // the last write the writer finished failed: the changes are then handed over again.
     bool Save();
-    bool HasUnsavedChanges() const { return dirty_; }
-    // How many times Save wrote the file.
-    int WriteCount() const { return writeCount_; }
+    // Saves and waits until the file is written. False when the write failed; the changes then stay
+    // pending for the next Save or Flush.
+    bool Flush();
+    // Waits until the snapshots already handed over are written, without saving anything new. False
+    // when the newest of them failed.
+    bool WaitForWrites();
+    // True while some change is not on disk: not saved yet, being written, or refused by the disk.
+    bool HasUnsavedChanges() const;
+    // How many times the file was written (coalesced saves count once).
+    int WriteCount() const;
     // The settings file; empty for an in-memory store.
     const std::filesystem::path& FilePath() const { return file_; }
 
@@ -79,7 +103,8 @@ private:
     // std::less<> lets lookups take a string_view without building a std::string.
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
-    int writeCount_ = 0;
+    // Started at the first save of a store kept on disk.
+    std::unique_ptr<SettingsWriter> writer_;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 // Reflection and behaviour of the UI components.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -106,12 +107,44 @@ void UiImage::Describe(TypeBuilder<UiImage>& t) {
         .Field("preserveAspect", &UiImage::preserveAspect);
 }
 
+UiImage::Slices UiImage::Slice(const Sprite& sprite, Vector2 lo, Vector2 hi) {
+    const Sprite::Border& b = sprite.border;
+    const float pw = std::max(sprite.pixelSize.x, 1.0f), ph = std::max(sprite.pixelSize.y, 1.0f);
+    // Borders wider or taller than the element shrink, all by one factor so corners keep their shape.
+    const float w = std::max(hi.x - lo.x, 0.0f), h = std::max(hi.y - lo.y, 0.0f);
+    float k = 1;
+    if (b.left + b.right > w) k = std::min(k, w / (b.left + b.right));
+    if (b.bottom + b.top > h) k = std::min(k, h / (b.bottom + b.top));
+    const float sx = k, sy = k;
+    Slices s;
+    s.x[0] = lo.x;
+    s.x[1] = lo.x + b.left * sx;
+    s.x[2] = hi.x - b.right * sx;
+    s.x[3] = hi.x;
+    s.y[0] = lo.y;
+    s.y[1] = lo.y + b.bottom * sy;
+    s.y[2] = hi.y - b.top * sy;
+    s.y[3] = hi.y;
+    s.u[0] = 0;
+    s.u[1] = b.left / pw;
+    s.u[2] = 1 - b.right / pw;
+    s.u[3] = 1;
+    // v runs from the top: the bottom row is the picture's last.
+    s.v[0] = 1;
+    s.v[1] = 1 - b.bottom / ph;
+    s.v[2] = b.top / ph;
+    s.v[3] = 0;
+    return s;
+}
+
 ENGINE_REGISTER(UiText)
 void UiText::Describe(TypeBuilder<UiText>& t) {
     t.Field("text", &UiText::text)
         .Field("fontSize", &UiText::fontSize)
         .Field("alignment", &UiText::alignment)
-        .Field("bold", &UiText::bold);
+        .Field("bold", &UiText::bold)
+        .Field("outlineColor", &UiText::outlineColor)
+        .Field("outlineWidth", &UiText::outlineWidth);
 }
 
 ENGINE_REGISTER(UiButton)

@@ -1,5 +1,6 @@
 #pragma once
-// UiText: a line or block of text in the UI.
+// UiText: a line or block of text in the UI, optionally outlined: a rim of outlineWidth canvas units in
+// outlineColor around every glyph, so text stays readable on a picture.
 
 #include <string>
 
@@ -21,6 +22,9 @@ class UiText : public UiGraphic {
     int fontSize = 36;
     TextAlign alignment = TextAlign::Center;
     bool bold = false;
+    Color outlineColor = Color::Clear();
+    // In canvas units, like fontSize; 0 draws no outline.
+    float outlineWidth = 0;
 };
 
 }  // namespace Engine

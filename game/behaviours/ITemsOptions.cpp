@@ -46,7 +46,7 @@ void ITemsOptions::SetSelectedBtn(int no) {
         button->sprite = s.UI().unselectedSprite();
     const bool known = no >= 0 && static_cast<size_t>(no) < Btns.size();
     if (known) Btns[static_cast<size_t>(no)]->sprite = s.UI().selectedSprite();
-    NextBtn->SetActive(true);
+    ShowNextBtn();
     if (ItemOnBg && no >= 0 && static_cast<size_t>(no) < RefITems.size()) {
         ItemOnBg->sprite = RefITems[static_cast<size_t>(no)];
         ItemOnWinPanel->sprite = RefITems[static_cast<size_t>(no)];
@@ -54,7 +54,15 @@ void ITemsOptions::SetSelectedBtn(int no) {
 }
 
 void ITemsOptions::NextBtnFunc() {
+    // Once per showing of the button: a double tap must not complete the step twice.
+    if (nextUsed_) return;
+    nextUsed_ = true;
     OnCompelt.Invoke();
+}
+
+void ITemsOptions::ShowNextBtn() {
+    if (!NextBtn->ActiveSelf()) nextUsed_ = false;
+    NextBtn->SetActive(true);
 }
 
 void ITemsOptions::PlayEffect() {
@@ -64,7 +72,7 @@ void ITemsOptions::PlayEffect() {
 }
 
 void ITemsOptions::ActivateNextBtn() {
-    NextBtn->SetActive(true);
+    ShowNextBtn();
 }
 
 void ITemsOptions::NextClickSoundEffect() {

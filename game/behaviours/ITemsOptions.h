@@ -44,6 +44,11 @@ class ITemsOptions : public Engine::Component {
     void PlayEffect();
     void ActivateNextBtn();
     void NextClickSoundEffect();
+
+private:
+    // Next completes once per showing: shown again after it was hidden, it may complete again.
+    void ShowNextBtn();
+    bool nextUsed_ = false;
 };
 
 }  // namespace Game

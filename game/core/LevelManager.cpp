@@ -126,6 +126,11 @@ void LevelManager::ShowTimeInGameTask(float time) {
 
 Engine::Sequence LevelManager::StepTransition() {
     transitioning_ = true;
+    if (static_cast<size_t>(TaskCount) + 1 >= Steps().size()) {
+        // The last step is done: the level is won now, whatever the countdown does next.
+        won_ = true;
+        ui->CloseExtraTimeOffer();
+    }
     ServiceLocator::Services().Vfx().ShowRandomEmojys();
     co_await Wait(0.4f);
 

@@ -7,6 +7,10 @@
 // A report that arrives while a step transition is under way counts against the step just finished
 // (and is lost when the counter resets) but never starts a second transition; a report after the last
 // step is ignored.
+//
+// The level is won the moment the last step's last part is reported: an extra-time offer still open
+// then closes, and a time-out after that moment offers nothing (the countdown runs on until the end of
+// the transition).
 
 #include <string>
 #include <vector>
@@ -68,12 +72,15 @@ class LevelManager : public Engine::Component {
     std::string CurrentStepName() const;
     bool InTransition() const { return transitioning_; }
     bool IsCompleted() const { return TaskCount >= static_cast<int>(Steps().size()); }
+    // The last step's last part has been reported (true from then on, before IsCompleted).
+    bool IsWon() const { return won_; }
 
 private:
     Engine::Sequence StepTransition();
     void RateUsRule();
 
     bool transitioning_ = false;
+    bool won_ = false;
 };
 
 }  // namespace Game

@@ -30,7 +30,8 @@ void LevelUIController::Describe(Engine::TypeBuilder<LevelUIController>& t) {
         .Method("ShowTransition", &LevelUIController::ShowTransition)
         .Method("ShowLevelCompletedUI", &LevelUIController::ShowLevelCompletedUI)
         .Method("LoadTransiton", &LevelUIController::LoadTransiton)
-        .Method("LoadPowerUpParticles", &LevelUIController::LoadPowerUpParticles);
+        .Method("LoadPowerUpParticles", &LevelUIController::LoadPowerUpParticles)
+        .Method("CloseExtraTimeOffer", &LevelUIController::CloseExtraTimeOffer);
 }
 
 void LevelUIController::InitializeProgressBar() {
@@ -55,7 +56,7 @@ void LevelUIController::ShowTransition() {
 }
 
 void LevelUIController::ShowLevelCompletedUI() {
-    ExtraTimePanelAfterTimeComplete->SetActive(false);
+    CloseExtraTimeOffer();
     NotClickCollider->SetActive(false);
     LevelCompleteTick->SetActive(true);
 }
@@ -63,6 +64,13 @@ void LevelUIController::ShowLevelCompletedUI() {
 void LevelUIController::LoadTransiton() {
     ServiceLocator::Services().Audio().PlayCommonSound(SoundType::Popup, 1);
     TransitionPanel->SetActive(true);
+}
+
+void LevelUIController::CloseExtraTimeOffer() {
+    Engine::SceneObject& offer = *ExtraTimePanelAfterTimeComplete;
+    offer.SetActive(false);
+    // The dialogue opened with its parent, the dimmed full-screen holder that takes every press.
+    if (Engine::SceneObject* holder = offer.Parent()) holder->SetActive(false);
 }
 
 void LevelUIController::LoadPowerUpParticles() {

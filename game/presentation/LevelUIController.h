@@ -1,6 +1,8 @@
 #pragma once
 // LevelUIController: one level's progress: the step progress bar with its percentage, the transition
-// panel between steps, and the level-complete tick.
+// panel between steps, and the level-complete tick. The completed level's UI also closes the time-out's
+// extra-time offer together with the full-screen dimmed holder it was opened in (a dialogue opens with
+// its parent), so nothing is left above the win panel.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -33,6 +35,7 @@ class LevelUIController : public Engine::Component, public ILevelUIController {
     void ShowLevelCompletedUI() override;
     void LoadTransiton() override;
     void LoadPowerUpParticles() override;
+    void CloseExtraTimeOffer() override;
 };
 
 }  // namespace Game

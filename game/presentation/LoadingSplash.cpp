@@ -90,7 +90,6 @@ void LoadingSplash::Accept() {
 
 void LoadingSplash::VisitWebsite() {
     if (Engine::AudioSource* s = Sound.Get()) s->Play();
-    Monetization::Runtime::MonetizationServices::SDK::VisitPrivacyPolicy();
 }
 
 void LoadingSplash::LoadNextLevel() {

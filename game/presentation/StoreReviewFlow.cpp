@@ -74,12 +74,15 @@ Engine::Sequence StoreReviewFlow::Run(Engine::Ref<Engine::SceneObject> panel,
         Engine::Log::Warning("store review: no review flow ({})", ReviewErrorName(request->error));
         co_return;
     }
-    _myPlayReviewInfo = std::make_shared<Engine::ReviewTicket>(request->ticket);
+    // The run launches with its own ticket: another run may replace or drop the field meanwhile.
+    const std::shared_ptr<Engine::ReviewTicket> ticket =
+        std::make_shared<Engine::ReviewTicket>(request->ticket);
+    _myPlayReviewInfo = ticket;
     co_await Engine::Wait(0.1f);
 
-    const std::shared_ptr<Answer> launch = LaunchFlow(*client, *_myPlayReviewInfo);
+    const std::shared_ptr<Answer> launch = LaunchFlow(*client, *ticket);
     co_await Arrived(launch);
-    _myPlayReviewInfo.reset();
+    if (_myPlayReviewInfo == ticket) _myPlayReviewInfo.reset();
     if (launch->error != ReviewErrorCode::NoError) {
         Engine::Log::Warning("store review: the review did not launch ({})", ReviewErrorName(launch->error));
         co_return;

@@ -13,6 +13,8 @@
 #include "engine/ui/UiText.h"
 #include "game/analytics/CustomAnalyticalmanager.h"
 #include "game/analytics/DataLensEventsManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
 #include "game/core/ServiceLocator.h"
 #include "game/services/IAudioService.h"
 #include "game/services/ILevelProgressionService.h"
@@ -61,6 +63,9 @@ void TimeManager::OnUpdate() {
 }
 
 void TimeManager::TimeOut() {
+    // A level already won (its last part reported) cannot run out of time: nothing is offered.
+    if (const GameManager* manager = GameManager::Instance().Get())
+        if (const LevelManager* level = manager->levelManager.Get(); level && level->IsWon()) return;
     ServiceLocator::Services().Audio().PlayCommonSound(SoundType::Fail, 1);
     if (onTimerEnd.HasListeners()) onTimerEnd.Invoke();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // TimeManager: the level's countdown: the remaining time as text and as a turning needle, a warning
-// sound in the last seconds, and at zero the fail sound and the time-out event.
+// sound in the last seconds, and at zero the fail sound and the time-out event. Once the level is won
+// (its last part reported) a time-out offers nothing.
 
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"

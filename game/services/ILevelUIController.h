@@ -12,6 +12,8 @@ public:
     virtual void ShowLevelCompletedUI() = 0;
     virtual void LoadTransiton() = 0;
     virtual void LoadPowerUpParticles() = 0;
+    // Closes the time-out's extra-time offer, with the dimmed holder it opened in, if it is open.
+    virtual void CloseExtraTimeOffer() = 0;
 };
 
 }  // namespace Game

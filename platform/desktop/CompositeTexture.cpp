@@ -62,6 +62,7 @@ SDL_Texture* CompositeTexture::Texture(SDL_Renderer* renderer) {
                                      height_);
         if (!texture_) return nullptr;
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
         textureRenderer_ = renderer;
         changed_ = true;
     }

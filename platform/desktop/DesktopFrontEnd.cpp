@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 #include <thread>
 
 #include <SDL.h>
@@ -18,6 +19,7 @@
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/desktop/OverlayPainter.h"
 #include "platform/desktop/Renderer.h"
+#include "platform/desktop/RendererChoice.h"
 #include "platform/overlay/OverlaySurfaces.h"
 
 namespace Platform {
@@ -39,6 +41,20 @@ constexpr const char* kHelpLines[] = {
     "Minimised: the game is in the background",
 };
 
+// The OpenGL driver's name (GL_RENDERER) behind an SDL renderer that draws with OpenGL; empty for
+// other renderers. Its context is current once the renderer exists.
+std::string GlRendererOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return "";
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 }  // namespace
 
 DesktopFrontEnd::DesktopFrontEnd(DesktopOptions options) : options_(std::move(options)) {
@@ -57,6 +73,7 @@ DesktopFrontEnd::~DesktopFrontEnd() {
     runtime_.reset();
     if (captureSurface_) SDL_FreeSurface(captureSurface_);
     if (captureTarget_) SDL_DestroyTexture(captureTarget_);
+    if (frameTarget_) SDL_DestroyTexture(frameTarget_);
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
@@ -104,19 +121,12 @@ bool DesktopFrontEnd::Open(std::string& problem) {
         height = std::max(height, 320);
     }
     const int width = options_.windowWidth > 0 ? options_.windowWidth : height * kScreenWidth / kScreenHeight;
-    window_ = SDL_CreateWindow("Cooking Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
-        problem = std::string("cannot open a window: ") + SDL_GetError();
-        return false;
-    }
-    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdl_) {
-        problem = std::string("cannot draw in the window: ") + SDL_GetError();
-        return false;
-    }
+    if (!OpenWindowAndRenderer(width, height, problem)) return false;
     SDL_RenderSetLogicalSize(sdl_, kScreenWidth, kScreenHeight);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        frameTarget_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         kScreenWidth, kScreenHeight);
     RendererOptions ro;
     ro.fontFile = options_.fontFile;
     renderer_ = Renderer::Create(sdl_, ro, problem);
@@ -127,6 +137,46 @@ bool DesktopFrontEnd::Open(std::string& problem) {
         Engine::Log::Warning("no audio device ({}); the game runs silent", SDL_GetError());
     else if (options_.sound)
         audio_.Open();
+    return true;
+}
+
+bool DesktopFrontEnd::OpenWindowAndRenderer(int width, int height, std::string& problem) {
+    const auto openWindow = [&](uint32_t flags) {
+        window_ = SDL_CreateWindow("Cooking Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+        if (!window_) problem = std::string("cannot open a window: ") + SDL_GetError();
+        return window_ != nullptr;
+    };
+    const RendererChoice::Start start = RendererChoice::First(std::getenv("SDL_RENDER_DRIVER"));
+    if (start == RendererChoice::Start::Accelerated) {
+        if (!openWindow(0)) return false;
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        // OpenGL without a GPU driver is a software rasterizer: SDL's own software renderer draws
+        // the same picture for much less, in a window of its own (this one holds a GL context).
+        const std::string driver = sdl_ ? GlRendererOf(sdl_) : "";
+        if (sdl_ && RendererChoice::IsSoftwareRasterizer(driver)) {
+            Engine::Log::Info(
+                "desktop: OpenGL is '{}', a software rasterizer: drawing with SDL's software renderer",
+                driver);
+            SDL_DestroyRenderer(sdl_);
+            sdl_ = nullptr;
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+        }
+    }
+    if (!window_ && !openWindow(0)) return false;
+    if (!sdl_ && start == RendererChoice::Start::SdlDecides)
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl_) {
+        // The software renderer draws into the window's own framebuffer; SDL would otherwise back
+        // that framebuffer with an accelerated renderer, loading OpenGL after all.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdl_) {
+        problem = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
     return true;
 }
 
@@ -330,9 +380,22 @@ void DesktopFrontEnd::Frame(double realSeconds) {
     if (frames == 0) Overlays().Advance(realSeconds);
     lastEngineFrames_ = frames;
     if (!renderer_) return;
-    Draw();
+    if (frameTarget_) {
+        // The software renderer draws at the screen's own size and the whole picture is scaled once:
+        // its own scaling rounds each copy's position and size apart, which opened 1-pixel seams
+        // between the pieces of a picture and between neighbouring pictures.
+        SDL_SetRenderTarget(sdl_, frameTarget_);
+        Draw();
+        SDL_SetRenderTarget(sdl_, nullptr);
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+        SDL_RenderCopy(sdl_, frameTarget_, nullptr, nullptr);
+    } else {
+        Draw();
+    }
     SDL_RenderPresent(sdl_);
     renderer_->EndFrame();
+    figures_.FramePresented();
 }
 
 void DesktopFrontEnd::Run(double seconds) {
@@ -355,6 +418,7 @@ void DesktopFrontEnd::Run(double seconds) {
         const auto spent = Clock::now() - start;
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
     }
+    figures_.Report();
     runtime_->Quit();
 }
 

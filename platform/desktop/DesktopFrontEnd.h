@@ -10,7 +10,10 @@
 //   F1 help   F2 offline / online   F3 lose / regain focus   F4 speed x1 / x4   F5 pause / resume
 //   F6 one frame while paused   F12 screenshot (a PNG in the data directory)
 // Speed and pause change how many engine frames run per displayed frame, never the game's time
-// scale. Minimising the window sends the game to the background (paused and unfocused, no frames
+// scale. The renderer is RendererChoice's: accelerated on a GPU, SDL's software renderer where OpenGL
+// would be a software rasterizer; the software renderer draws the screen at its own size and scales
+// the whole picture to the window in one copy. At the end of a run the log has the window's figures
+// (WindowFigures: first frame, CPU per frame, resident memory). Minimising the window sends the game to the background (paused and unfocused, no frames
 // run); restoring it brings the game back.
 
 #include <cstdint>
@@ -23,6 +26,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/MixerAudio.h"
 #include "platform/desktop/SdlLibraries.h"
+#include "platform/desktop/WindowFigures.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -105,6 +109,8 @@ public:
     bool VibrationShown() const { return device_.Vibration().Shown(); }
 
 private:
+    // The window and the SDL renderer that RendererChoice picks for it.
+    bool OpenWindowAndRenderer(int width, int height, std::string& problem);
     void HandleEvent(const SDL_Event& event);
     void HandleKey(int key);
     void EnterBackground();
@@ -126,6 +132,9 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Engine::Runtime> runtime_;
     SDL_Texture* captureTarget_ = nullptr;
+    // The software renderer's picture at the screen's size, scaled to the window in one copy.
+    SDL_Texture* frameTarget_ = nullptr;
+    WindowFigures figures_;
     SDL_Surface* captureSurface_ = nullptr;
 
     bool quit_ = false;

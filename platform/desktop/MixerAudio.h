@@ -1,9 +1,9 @@
 #pragma once
-// MixerAudio: the engine's voices played through SDL2_mixer. Each voice gets a mixer channel of its own
-// until the engine stops it (a channel whose sound has ended stays reserved until then, so a late stop
-// never silences another voice). Clips load once from their file (WAV or OGG); a missing or unreadable
-// clip plays silently and is reported once. Without an audio device the backend reports it once and
-// stays silent.
+// MixerAudio: the engine's voices played through SDL2_mixer (loaded when the device opens: MixerLibrary).
+// Each voice gets a mixer channel of its own until the engine stops it (a channel whose sound has ended stays
+// reserved until then, so a late stop never silences another voice). Clips load once from their file (WAV or
+// OGG); a missing or unreadable clip plays silently and is reported once. Without an audio device the backend
+// reports it once and stays silent.
 
 #include <cstdint>
 #include <string>
@@ -15,6 +15,8 @@
 struct Mix_Chunk;
 
 namespace Platform {
+
+class MixerLibrary;
 
 class MixerAudio final : public Engine::AudioBackend {
 public:
@@ -40,6 +42,8 @@ private:
     Mix_Chunk* ChunkFor(const Engine::AudioClip& clip);
     int FreeChannel();
 
+    // Loaded by Open (see MixerLibrary).
+    const MixerLibrary* mixer_ = nullptr;
     bool open_ = false;
     bool reportedNoDevice_ = false;
     bool paused_ = false;

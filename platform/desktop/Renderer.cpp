@@ -546,10 +546,13 @@ void Renderer::DrawCanvases() {
 }
 
 Engine::Color Renderer::GraphicColor(const Engine::UiGraphic& graphic) const {
-    if (&graphic.Owner() == pressedLook_) return Tint(graphic.color, kPressedTint);
+    return TintedLike(graphic, graphic.color);
+}
+
+Engine::Color Renderer::TintedLike(const Engine::UiGraphic& graphic, Engine::Color color) const {
+    if (&graphic.Owner() == pressedLook_) return Tint(color, kPressedTint);
     const Engine::UiButton* button = graphic.Owner().GetComponent<Engine::UiButton>();
-    return button && !button->interactable && button->dimWhenDisabled ? Tint(graphic.color, kDisabledTint)
-                                                                      : graphic.color;
+    return button && !button->interactable && button->dimWhenDisabled ? Tint(color, kDisabledTint) : color;
 }
 
 void Renderer::DrawImage(const Engine::UiImage& image, const Engine::Canvas& canvas) {
@@ -570,7 +573,11 @@ void Renderer::DrawImage(const Engine::UiImage& image, const Engine::Canvas& can
         lo = centre - half;
         hi = centre + half;
     }
-    if (image.type == Engine::ImageType::Simple || image.fillAmount >= 1) {
+    if (image.type == Engine::ImageType::Sliced && image.sprite && !image.sprite->border.IsZero()) {
+        DrawSliced(image, picture ? picture->pixels : nullptr, texture, m, lo, hi, color);
+        return;
+    }
+    if (image.type != Engine::ImageType::Filled || image.fillAmount >= 1) {
         if (DrawPrepared(picture ? picture->pixels : nullptr, m, lo.x, hi.x, lo.y, hi.y, false, false, color))
             return;
         Quad(texture, m, lo.x, hi.x, lo.y, hi.y, 0, 1, 0, 1, color);
@@ -632,6 +639,71 @@ void Renderer::DrawImage(const Engine::UiImage& image, const Engine::Canvas& can
     Flush(texture);
 }
 
+void Renderer::DrawSliced(const Engine::UiImage& image, SDL_Surface* pixels, SDL_Texture* texture,
+                          const Engine::Affine2D& m, Engine::Vector2 lo, Engine::Vector2 hi,
+                          Engine::Color color) {
+    const Engine::UiImage::Slices s = Engine::UiImage::Slice(*image.sprite, lo, hi);
+    const bool upright = m.b == 0 && m.c == 0;
+    float sx[4], sy[4];
+    for (int i = 0; i < 4; ++i) {
+        sx[i] = m.a * s.x[i] + m.tx;
+        sy[i] = m.d * s.y[i] + m.ty;
+        if (upright) {
+            // Whole pixels: the software renderer copies each part as a rectangle of whole pixels, and
+            // parts that meet on a fraction would leave a gap or a doubled line between them.
+            sx[i] = std::round(sx[i]);
+            sy[i] = std::round(sy[i]);
+        }
+    }
+    if (upright && scaled_ && pixels && m.a > 0 && m.d > 0 && color == Engine::Color::White()) {
+        // The software renderer: the nine parts stretched into one picture of the drawn size.
+        ScaledPictures::Slicing cuts;
+        for (int i = 0; i < 4; ++i) {
+            cuts.sourceX[i] = static_cast<int>(std::lround(s.u[i] * static_cast<float>(pixels->w)));
+            // Rows run from the top: the picture's top row is the element's top edge.
+            cuts.sourceY[i] = static_cast<int>(std::lround(s.v[3 - i] * static_cast<float>(pixels->h)));
+            cuts.drawnX[i] = static_cast<int>(sx[i] - sx[0]);
+            cuts.drawnY[i] = static_cast<int>(sy[3] - sy[3 - i]);
+        }
+        const int w = cuts.drawnX[3], h = cuts.drawnY[3];
+        const int x = static_cast<int>(sx[0]), y = static_cast<int>(screenHeight_ - sy[3]);
+        if (w <= 0 || h <= 0) return;
+        if (x >= screenWidth_ || y >= screenHeight_ || x + w <= 0 || y + h <= 0) return;
+        if (static_cast<float>(w) * static_cast<float>(h) <= 4 * screenWidth_ * screenHeight_) {
+            if (const ScaledPictures::Prepared* prepared = scaled_->Get(*pixels, w, h, false, false, &cuts)) {
+                scaled_->Draw(*prepared, x, y);
+                return;
+            }
+        }
+    }
+    // Sixteen corners, four rows of four from the bottom; each part two triangles in the order the
+    // software renderer copies as a rectangle.
+    const size_t first = vertices_.size();
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            float x = sx[column], y = sy[row];
+            if (!upright) {
+                x = m.a * s.x[column] + m.c * s.y[row] + m.tx;
+                y = m.b * s.x[column] + m.d * s.y[row] + m.ty;
+            }
+            Vertex(x, y, color, s.u[column], s.v[row]);
+        }
+    if (!OnScreen(first)) {
+        vertices_.resize(first);
+        return;
+    }
+    const int base = static_cast<int>(first);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const int lb = base + row * 4 + column;
+            const int corners[4] = {lb, lb + 1, lb + 5, lb + 4};
+            if (s.x[column] == s.x[column + 1] || s.y[row] == s.y[row + 1]) continue;
+            for (int i : {0, 1, 3, 1, 2, 3})
+                indices_.push_back(corners[i]);
+        }
+    Flush(texture);
+}
+
 void Renderer::DrawUiText(const Engine::UiText& text, const Engine::Canvas& canvas) {
     if (text.text.empty()) return;
     const Engine::UiRect* rect = text.Owner().GetComponent<Engine::UiRect>();
@@ -648,6 +720,10 @@ void Renderer::DrawUiText(const Engine::UiText& text, const Engine::Canvas& canv
     look.bold = text.bold;
     look.wrapPixels = std::max(1, static_cast<int>(std::lround((hi.x - lo.x) * pixelsPerUnit / stretch)));
     look.align = text.alignment;
+    const bool outlined = text.outlineWidth > 0 && text.outlineColor.a > 0;
+    if (outlined)
+        look.outline =
+            std::max(1, static_cast<int>(std::lround(text.outlineWidth * pixelsPerUnit / stretch)));
     const TextTextures::Texture t = texts_->ForOwner(&text, text.text, look);
     if (!t.texture) return;
     const float w = static_cast<float>(t.width) * stretch / pixelsPerUnit;
@@ -657,17 +733,28 @@ void Renderer::DrawUiText(const Engine::UiText& text, const Engine::Canvas& canv
                                                                     : (lo.x + hi.x - w) / 2;
     const float bottom = (lo.y + hi.y - h) / 2;
     const Engine::Color color = GraphicColor(text);
+    // The outline fades and dims with the text.
+    const Engine::Color outlineColor =
+        TintedLike(text, text.outlineColor.WithAlpha(text.outlineColor.a * text.color.a));
+    const float rim = static_cast<float>(t.outline) * stretch / pixelsPerUnit;
     if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && std::fabs(stretch - 1) < 0.05f) {
         // Upright text is copied pixel for pixel, so it stays sharp on every renderer.
-        const SDL_Color c = ToSdl(color);
-        SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(t.texture, c.a);
-        const SDL_Rect to{static_cast<int>(std::lround(m.a * left + m.tx)),
-                          static_cast<int>(std::lround(screenHeight_ - (m.d * (bottom + h) + m.ty))), t.width,
-                          t.height};
-        SDL_RenderCopy(sdl_, t.texture, nullptr, &to);
+        const int x = static_cast<int>(std::lround(m.a * left + m.tx));
+        const int y = static_cast<int>(std::lround(screenHeight_ - (m.d * (bottom + h) + m.ty)));
+        const auto copy = [&](SDL_Texture* texture, Engine::Color tint, int grow) {
+            const SDL_Color c = ToSdl(tint);
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            const SDL_Rect to{x - grow, y - grow, t.width + 2 * grow, t.height + 2 * grow};
+            SDL_RenderCopy(sdl_, texture, nullptr, &to);
+        };
+        if (t.outlineTexture) copy(t.outlineTexture, outlineColor, t.outline);
+        copy(t.texture, color, 0);
         return;
     }
+    if (t.outlineTexture)
+        Quad(t.outlineTexture, m, left - rim, left + w + rim, bottom - rim, bottom + h + rim, 0, 1, 0, 1,
+             outlineColor);
     Quad(t.texture, m, left, left + w, bottom, bottom + h, 0, 1, 0, 1, color);
 }
 

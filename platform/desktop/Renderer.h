@@ -139,10 +139,16 @@ private:
     void DrawParticles(const Engine::ParticleSystem& particles, const Engine::Affine2D& view);
     void DrawCanvases();
     void DrawImage(const Engine::UiImage& image, const Engine::Canvas& canvas);
+    // A sliced image: nine parts sharing their edges, on whole pixels when upright (no seams).
+    void DrawSliced(const Engine::UiImage& image, SDL_Surface* pixels, SDL_Texture* texture,
+                    const Engine::Affine2D& toScreen, Engine::Vector2 lo, Engine::Vector2 hi,
+                    Engine::Color color);
     void DrawUiText(const Engine::UiText& text, const Engine::Canvas& canvas);
     void DrawGui(const Engine::OverlayGui& gui);
     // A graphic's colour as drawn: dimmed on a button that cannot be pressed, darker while pressed.
     Engine::Color GraphicColor(const Engine::UiGraphic& graphic) const;
+    // Another colour of the graphic (a text's outline), dimmed or darkened as its own colour is.
+    Engine::Color TintedLike(const Engine::UiGraphic& graphic, Engine::Color color) const;
 
     // A quad of the local rectangle [left, right] x [bottom, top] through `toScreen` (screen pixels,
     // y up), with texture coordinates u from uLeft to uRight and v from vTop to vBottom.

@@ -73,6 +73,23 @@ SDL_Rect ScaledPictures::OpaqueCore(const SDL_Surface& picture) {
     return best;
 }
 
+void ScaledPictures::Compose(SDL_Surface& source, const Slicing& slicing, SDL_Surface& into) {
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            SDL_Rect from{slicing.sourceX[column], slicing.sourceY[row],
+                          slicing.sourceX[column + 1] - slicing.sourceX[column],
+                          slicing.sourceY[row + 1] - slicing.sourceY[row]};
+            SDL_Rect to{slicing.drawnX[column], slicing.drawnY[row],
+                        slicing.drawnX[column + 1] - slicing.drawnX[column],
+                        slicing.drawnY[row + 1] - slicing.drawnY[row]};
+            if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+            if (from.w == to.w && from.h == to.h)
+                SDL_BlitSurface(&source, &from, &into, &to);
+            else
+                SDL_SoftStretchLinear(&source, &from, &into, &to);
+        }
+}
+
 bool ScaledPictures::Make(Entry& entry, SDL_Surface& source) {
     SDL_Surface* scaled =
         SDL_CreateRGBSurfaceWithFormat(0, entry.width, entry.height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -80,7 +97,9 @@ bool ScaledPictures::Make(Entry& entry, SDL_Surface& source) {
     SDL_BlendMode sourceBlend = SDL_BLENDMODE_NONE;
     SDL_GetSurfaceBlendMode(&source, &sourceBlend);
     SDL_SetSurfaceBlendMode(&source, SDL_BLENDMODE_NONE);
-    if (source.w == entry.width && source.h == entry.height)
+    if (!(entry.slicing == Slicing{}))
+        Compose(source, entry.slicing, *scaled);
+    else if (source.w == entry.width && source.h == entry.height)
         SDL_BlitSurface(&source, nullptr, scaled, nullptr);
     else
         SDL_SoftStretchLinear(&source, nullptr, scaled, nullptr);
@@ -121,12 +140,13 @@ bool ScaledPictures::Make(Entry& entry, SDL_Surface& source) {
 }
 
 const ScaledPictures::Prepared* ScaledPictures::Get(SDL_Surface& source, int width, int height, bool flipX,
-                                                    bool flipY) {
+                                                    bool flipY, const Slicing* slicing) {
+    const Slicing cuts = slicing ? *slicing : Slicing{};
     Entry* oldest = nullptr;
     size_t sizes = 0;
     for (Entry& e : entries_) {
         if (e.source != &source || e.flipX != flipX || e.flipY != flipY) continue;
-        if (e.width == width && e.height == height) {
+        if (e.width == width && e.height == height && e.slicing == cuts) {
             e.lastFrame = frame_;
             return e.prepared.blended ? &e.prepared : nullptr;
         }
@@ -140,7 +160,7 @@ const ScaledPictures::Prepared* ScaledPictures::Get(SDL_Surface& source, int wid
         entries_.push_back({});
         entry = &entries_.back();
     }
-    *entry = {&source, width, height, flipX, flipY, {}, frame_};
+    *entry = {&source, width, height, flipX, flipY, cuts, {}, frame_};
     if (!Make(*entry, source)) return nullptr;
     return &entry->prepared;
 }

@@ -4,7 +4,8 @@
 // kept at its drawn size is copied without stretching, and its opaque middle (the largest upright
 // rectangle around its centre where every pixel is opaque) is copied without blending, so only the
 // edges around it are blended. A picture keeps a few sizes (an animated scale makes new ones as it
-// goes); sizes not drawn for a while are released.
+// goes); sizes not drawn for a while are released. A sliced picture (nine-slice) is prepared the same
+// way: each of its nine parts stretched into its place, so the drawn picture has no seams.
 
 #include <cstdint>
 #include <vector>
@@ -25,13 +26,23 @@ public:
         int height = 0;
     };
 
+    // Where a sliced picture is cut: the columns (left to right) and rows (top to bottom) of its nine
+    // parts in the source's pixels and in the drawn picture's. All zero: not sliced.
+    struct Slicing {
+        int sourceX[4] = {0, 0, 0, 0}, sourceY[4] = {0, 0, 0, 0};
+        int drawnX[4] = {0, 0, 0, 0}, drawnY[4] = {0, 0, 0, 0};
+        bool operator==(const Slicing&) const = default;
+    };
+
     explicit ScaledPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~ScaledPictures();
     ScaledPictures(const ScaledPictures&) = delete;
     ScaledPictures& operator=(const ScaledPictures&) = delete;
 
-    // `source` (ARGB8888) at width x height, mirrored as asked; null when it cannot be made.
-    const Prepared* Get(SDL_Surface& source, int width, int height, bool flipX, bool flipY);
+    // `source` (ARGB8888) at width x height, mirrored as asked, sliced when `slicing` is given (its
+    // drawn columns and rows spanning width x height); null when it cannot be made.
+    const Prepared* Get(SDL_Surface& source, int width, int height, bool flipX, bool flipY,
+                        const Slicing* slicing = nullptr);
     // Copies a prepared picture with its top-left at (x, y): the middle without blending, the rest
     // blended.
     void Draw(const Prepared& picture, int x, int y);
@@ -46,12 +57,14 @@ private:
         const SDL_Surface* source;
         int width, height;
         bool flipX, flipY;
+        Slicing slicing;
         Prepared prepared;
         uint64_t lastFrame;
     };
     static constexpr size_t kSizesPerPicture = 4;
 
     bool Make(Entry& entry, SDL_Surface& source);
+    static void Compose(SDL_Surface& source, const Slicing& slicing, SDL_Surface& into);
     void Release(Entry& entry);
 
     SDL_Renderer* renderer_;

@@ -103,7 +103,11 @@ const SpriteTextures::Picture* SpriteTextures::Get(const Engine::Sprite& sprite)
     if (!entry.picture.pixels) return nullptr;
     SDL_SetSurfaceBlendMode(entry.picture.pixels, SDL_BLENDMODE_NONE);
     entry.picture.texture = SDL_CreateTextureFromSurface(renderer_, entry.picture.pixels);
-    if (entry.picture.texture) SDL_SetTextureBlendMode(entry.picture.texture, SDL_BLENDMODE_BLEND);
+    if (entry.picture.texture) {
+        SDL_SetTextureBlendMode(entry.picture.texture, SDL_BLENDMODE_BLEND);
+        // Filtered when scaled, whatever the scale-quality hint says.
+        SDL_SetTextureScaleMode(entry.picture.texture, SDL_ScaleModeLinear);
+    }
     return &entry.picture;
 }
 

@@ -12,14 +12,19 @@ constexpr uint64_t kKeepFrames = 90;
 
 TextTextures::~TextTextures() {
     for (Entry& e : owned_)
-        if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+        Release(e.texture);
     for (Entry& e : strings_)
-        if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+        Release(e.texture);
+}
+
+void TextTextures::Release(Texture& texture) {
+    if (texture.texture) SDL_DestroyTexture(texture.texture);
+    if (texture.outlineTexture) SDL_DestroyTexture(texture.outlineTexture);
+    texture = {};
 }
 
 void TextTextures::Make(Entry& entry) {
-    if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
-    entry.texture = {};
+    Release(entry.texture);
     ++renders_;
     SDL_Surface* surface = fonts_.Render(entry.text.c_str(), entry.look.pixels, entry.look.bold,
                                          entry.look.wrapPixels, entry.look.align);
@@ -27,8 +32,19 @@ void TextTextures::Make(Entry& entry) {
     entry.texture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     entry.texture.width = surface->w;
     entry.texture.height = surface->h;
+    if (entry.look.outline > 0) {
+        if (SDL_Surface* outline = Fonts::Outline(*surface, entry.look.outline)) {
+            entry.texture.outlineTexture = SDL_CreateTextureFromSurface(renderer_, outline);
+            entry.texture.outline = entry.look.outline;
+            SDL_FreeSurface(outline);
+        }
+    }
     SDL_FreeSurface(surface);
-    if (entry.texture.texture) SDL_SetTextureBlendMode(entry.texture.texture, SDL_BLENDMODE_BLEND);
+    for (SDL_Texture* t : {entry.texture.texture, entry.texture.outlineTexture}) {
+        if (!t) continue;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
 }
 
 TextTextures::Texture TextTextures::ForOwner(const void* owner, std::string_view text, const TextLook& look) {
@@ -67,7 +83,7 @@ TextTextures::Texture TextTextures::ForString(std::string_view text, const TextL
 }
 
 void TextTextures::Drop(std::vector<Entry>& list, size_t index) {
-    if (list[index].texture.texture) SDL_DestroyTexture(list[index].texture.texture);
+    Release(list[index].texture);
     if (index + 1 != list.size()) list[index] = std::move(list.back());
     list.pop_back();
 }

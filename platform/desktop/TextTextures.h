@@ -2,7 +2,8 @@
 // TextTextures: rendered strings as textures of one SDL renderer. A UI text keeps its texture until its
 // string, size, wrap width or alignment changes (its colour tints the texture when drawn, so a colour
 // change costs nothing); other strings (labels, overlays) are found by their content. Textures not
-// drawn for a while are dropped.
+// drawn for a while are dropped. An outlined look has a second texture, the outline: the text's
+// coverage grown by the outline's width on every side, drawn under the text in its own colour.
 
 #include <cstdint>
 #include <string>
@@ -25,6 +26,8 @@ struct TextLook {
     // 0: lines break only at line breaks.
     int wrapPixels = 0;
     Engine::TextAlign align = Engine::TextAlign::Center;
+    // The outline's width in pixels; 0: none.
+    int outline = 0;
     bool operator==(const TextLook&) const = default;
 };
 
@@ -34,6 +37,9 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        // The outline, `outline` pixels larger than the text on every side; null without one.
+        SDL_Texture* outlineTexture = nullptr;
+        int outline = 0;
     };
 
     TextTextures(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
@@ -60,6 +66,7 @@ private:
         uint64_t lastFrame = 0;
     };
     void Make(Entry& entry);
+    static void Release(Texture& texture);
     void Drop(std::vector<Entry>& list, size_t index);
 
     SDL_Renderer* renderer_;

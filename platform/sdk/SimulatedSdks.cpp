@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FrameHooks.h"
+#include "engine/device/Application.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/OverlayGui.h"
@@ -48,7 +49,10 @@ std::optional<std::string> ReadProfileText(const std::filesystem::path& file, st
         .umpPreferences = &s.ump,
     });
     Engine::StoreReview::SetFactory([] { return SimulatedSdks::Instance().storeReview.CreateClient(); });
-    return Engine::FrameHooks::AtFrameStart([] { SimulatedSdks::Instance().Scheduler().FrameStart(); });
+    return Engine::FrameHooks::AtFrameStart([] {
+        SimulatedSdks::Instance().FollowConnection();
+        SimulatedSdks::Instance().Scheduler().FrameStart();
+    });
 }();
 
 }  // namespace
@@ -84,6 +88,11 @@ void SimulatedSdks::ParkWorker() {
     scheduler.FrameStart();
 }
 
+void SimulatedSdks::FollowConnection() {
+    context_.online =
+        Engine::Application::InternetReachability() != Engine::NetworkReachability::NotReachable;
+}
+
 void SimulatedSdks::ProcessStarted() {
     // A free-running worker stops delivering when this game goes away, before the runtime it may
     // look up: the runtime's overlay pass owns the guard and destroys it first.
@@ -94,6 +103,7 @@ void SimulatedSdks::ProcessStarted() {
         runtime->Overlay().AddHook([guard = std::make_shared<ParkOnRuntimeEnd>()](Engine::OverlayGui&) {});
     }
     context_.scheduler.Reset();
+    FollowConnection();
     firebaseAnalytics.Reset();
     firebaseRemoteConfig.Reset();
     adjust.calls.Clear();

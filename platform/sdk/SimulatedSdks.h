@@ -36,6 +36,8 @@ public:
     static void SetAdjustments(std::function<void(SimulationSettings&)> adjust);
 
     StandInContext& Context() { return context_; }
+    // Copies the device's connection into the context (main thread; at every frame start).
+    void FollowConnection();
     SdkScheduler& Scheduler() { return context_.scheduler; }
     const SimulationSettings& Settings() const { return context_.settings; }
 

@@ -100,6 +100,85 @@ TEST(LevelChecker, DesignerMistakesAreNamedByFileObjectAndField) {
     }
 }
 
+TEST(LevelChecker, WiringThatNoCodeProvidesIsNamed) {
+    // The burger's template, broken one way at a time: data that must preset what no code does, a script
+    // that must hide itself, a handler whose binding must run once, a looping clip that reports, and
+    // arrays the scripts index together.
+    std::ifstream in(Testing::TestGame::SourceDir() / "assets/Levels/Level4.json");
+    const nlohmann::json good = nlohmann::json::parse(in);
+    const std::vector<std::string> grind = {"Play", "GrindTheMeat"}, fry = {"Play", "FryThePatties"},
+                                   shape = {"Play", "ShapeThePatties"};
+    auto at = [](std::vector<std::string> step, const std::string& name) {
+        step.push_back(name);
+        return step;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json&)> breakIt;
+        std::string wantObject, wantField, wantText;
+        // A clip file laid over the shipped one, if any.
+        std::string clipPath = "", clip = "";
+    };
+    const std::string root = "Burger/Play/";
+    const Case cases[] = {
+        {"a handle nothing makes draggable",
+         [&](nlohmann::json& l) { Component(l, at(grind, "Handle"), "Hendel")["canDrag"] = false; },
+         root + "GrindTheMeat/Handle", "canDrag", "no code makes this object draggable"},
+        {"a patty press whose collider starts off",
+         [&](nlohmann::json& l) {
+             Component(l, at(shape, "BoardMeat1"), "BoxCollider2D")["$enabled"] = false;
+         },
+         root + "ShapeThePatties/BoardMeat1", "boxCollider2D", "no code switches this object's collider on"},
+        {"a lid script that does not hide its own object",
+         [&](nlohmann::json& l) { Component(l, at(grind, "OpenLid"), "Cap_Open")["Open_Cap"] = "#lid"; },
+         root + "GrindTheMeat/OpenLid", "Open_Cap", "never switches its own input off"},
+        {"a handler that lights the stove on every frying report",
+         [&](nlohmann::json& l) {
+             Component(l, at(fry, "OilBottle"), "OilBotal")["taskHendler"] = "#knobHandler";
+         },
+         root + "FryThePatties/KnobOff", "OnComplete", "Stove must run once, but 4 reports"},
+        {"a handler bound to its own report",
+         [&](nlohmann::json& l) {
+             Component(l, at(fry, "KnobOff"), "TaskHendler")["OnComplete"].push_back(
+                 {{"target", "#knobHandler"}, {"method", "CompleteTask"}});
+         },
+         root + "FryThePatties/KnobOff", "OnComplete", "reports through itself again"},
+        {"shape sprites without their renderers",
+         [&](nlohmann::json& l) {
+             Component(l, at(shape, "ShapePicker"), "BtnsPlayAbles")["shapes"][1]["Shape"].erase(0);
+         },
+         root + "ShapeThePatties/ShapePicker", "shapes[1].Shape", "index for index"},
+        {"a tray with fewer patties than pours",
+         [&](nlohmann::json& l) { Component(l, at(fry, "OilBottle"), "OilBotal")["Trey_Petty"].erase(2); },
+         root + "FryThePatties/OilBottle", "Trey_Petty", "needs 3 tray patties"},
+        {"a beating clip that loops", [](nlohmann::json&) {}, root + "SeasonTheMeat/Beating", "controller",
+         "loops, and its event calls 'Animation_Complete'", "Animations/Burger/Beat.json", "Beat"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json broken = good;
+        c.breakIt(broken);
+        Testing::TempDirectory overlay;
+        std::filesystem::create_directories(overlay.Path() / "Levels");
+        std::ofstream(overlay.Path() / "Levels/Level4.json") << broken.dump(2);
+        if (!c.clipPath.empty()) {
+            std::ifstream clipIn(Testing::TestGame::SourceDir() / "assets" / c.clipPath);
+            nlohmann::json controller = nlohmann::json::parse(clipIn);
+            controller["clips"][c.clip]["loop"] = true;
+            std::filesystem::create_directories((overlay.Path() / c.clipPath).parent_path());
+            std::ofstream(overlay.Path() / c.clipPath) << controller.dump(2);
+        }
+        bool found = false;
+        std::string seen;
+        for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::SourceDir() / "assets"})) {
+            if (p.error && p.file == "Levels/Level4.json" && p.object == c.wantObject &&
+                p.field == c.wantField && p.message.find(c.wantText) != std::string::npos)
+                found = true;
+            if (p.error) seen += p.ToString() + "\n";
+        }
+        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+    }
+}
+
 TEST(LevelChecker, ASpriteWithoutAPictureIsAWarningThatNamesWhereItIsUsed) {
     std::ifstream in(Testing::TestGame::TestData() / "GameCore/Levels/Level1.json");
     nlohmann::json level = nlohmann::json::parse(in);
@@ -128,6 +207,207 @@ TEST(LevelChecker, ASpriteWithoutAPictureIsAWarningThatNamesWhereItIsUsed) {
     }
     EXPECT_EQ(sketch, 1) << seen;
     EXPECT_EQ(picture, 0) << "a sprite with a picture is fine\n" << seen;
+}
+
+// The object at a path of a level (names from the root).
+nlohmann::json& ObjectAt(nlohmann::json& level, std::vector<std::string> path) {
+    nlohmann::json* o = &level["objects"][0];
+    for (const std::string& name : path) {
+        nlohmann::json* next = nullptr;
+        for (auto& child : (*o)["children"])
+            if (child["name"] == name) next = &child;
+        if (!next) throw std::runtime_error("no object " + name);
+        o = next;
+    }
+    return *o;
+}
+
+TEST(LevelChecker, WiringMistakesOfTheDishesAreNamed) {
+    const std::filesystem::path assets = Testing::TestGame::SourceDir() / "assets";
+    std::ifstream in(assets / "Levels/Level10.json");
+    const nlohmann::json fries = nlohmann::json::parse(in);
+    const std::string wash = "Fries/Play/WashThePotatoes/Arrive/Basket/";
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json&, const std::filesystem::path& overlay)> breakIt;
+        std::string wantObject, wantField, wantText;
+    };
+    const Case cases[] = {
+        {"a group that nothing activates (the basket's arrival no longer calls ActivateAll)",
+         [](nlohmann::json& l, const auto&) {
+             Component(l, {"Play", "WashThePotatoes", "Arrive"}, "AnimationControler")["OnComplet"] =
+                 nlohmann::json::array();
+         },
+         wash + "Potato1", "canDrag", "nothing activates this group"},
+        {"a group member that takes a release before the group is activated",
+         [](nlohmann::json& l, const auto&) {
+             Component(l, {"Play", "WashThePotatoes", "Arrive", "Basket", "Potato2"}, "BoxCollider2D")
+                 .erase("$enabled");
+         },
+         wash + "Potato2", "canDrag", "collider is on before the group is activated"},
+        {"a script that jumps to its first slot without one",
+         [](nlohmann::json& l, const auto&) {
+             Component(l, {"Play", "PickThePotatoes", "Potato1"}, "PositionHandler")["possiblePositions"] =
+                 nlohmann::json::array();
+         },
+         "Fries/Play/PickThePotatoes/Potato1", "possiblePositions", "reads its first slot"},
+        {"a Hides entry that is no step script",
+         [](nlohmann::json& l, const auto&) {
+             ObjectAt(l, {"Play", "PeelThePotato", "OnBoard"})["components"].push_back(
+                 {{"$type", "BoxCollider2D"}, {"size", {1, 1}}});
+             Component(l, {"Play", "PeelThePotato", "CleanPotato"},
+                       "PlacePotattoOnCard")["Hides"] = {"#potOnBoard"};
+         },
+         "Fries/Play/PeelThePotato/CleanPotato", "Hides[0]", "has no step script"},
+        {"an option array shorter than the buttons",
+         [](nlohmann::json& l, const auto&) {
+             auto& cream = Component(l, {"Play", "AddTheSauce", "SaucePicker"}, "ApplyCream")["cream"];
+             cream.erase(cream.size() - 1);
+         },
+         "Fries/Play/AddTheSauce/SaucePicker", "cream", "has 2 entries for 3 option buttons"},
+        {"a handler whose OnComplete reports into itself",
+         [](nlohmann::json& l, const auto&) {
+             Component(l, {"Play", "AddTheChilli", "ChilliPicker"}, "TaskHendler")["OnComplete"] = {
+                 {{"target", "#chilliDone"}, {"method", "CompleteTask"}}};
+         },
+         "Fries/Play/AddTheChilli/ChilliPicker", "OnComplete", "back into its own handler"},
+        {"a handler with an OnComplete shared by two reports",
+         [](nlohmann::json& l, const auto&) {
+             Component(l, {"Play", "FryTheFries", "Pan", "FriesInPan"}, "friesOnPlate")["taskHendler"] =
+                 "#friedDone";
+         },
+         "Fries/Play/FryTheFries/RawFries", "OnComplete", "runs on each of the 2 reports"},
+        {"a looping clip whose event reports",
+         [&assets](nlohmann::json&, const std::filesystem::path& overlay) {
+             std::ifstream clipIn(assets / "Animations/Fries/Peeled.json");
+             nlohmann::json clip = nlohmann::json::parse(clipIn);
+             clip["clips"]["Peeled"]["loop"] = true;
+             std::filesystem::create_directories(overlay / "Animations/Fries");
+             std::ofstream(overlay / "Animations/Fries/Peeled.json") << clip.dump(2);
+         },
+         "Fries/Play/PeelThePotato/Peeled", "controller", "loops, and its event 'CompleteTask'"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json broken = fries;
+        Testing::TempDirectory overlay;
+        c.breakIt(broken, overlay.Path());
+        std::filesystem::create_directories(overlay.Path() / "Levels");
+        std::ofstream(overlay.Path() / "Levels/Level10.json") << broken.dump(2);
+        bool found = false;
+        std::string seen;
+        for (const LevelProblem& p : Check({overlay.Path(), assets})) {
+            if (p.error && p.file == "Levels/Level10.json" && p.object == c.wantObject &&
+                p.field == c.wantField && p.message.find(c.wantText) != std::string::npos)
+                found = true;
+            if (p.error) seen += p.ToString() + "\n";
+        }
+        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The component of the given type on the object with this id in a shipped template.
+nlohmann::json& ComponentById(nlohmann::json& o, const std::string& id, const std::string& type) {
+    if (o.value("id", "") == id && o.contains("components"))
+        for (auto& c : o["components"])
+            if (c["$type"] == type) return c;
+    if (!o.contains("children")) throw std::runtime_error("no " + type + " on #" + id);
+    for (auto& child : o["children"])
+        try {
+            return ComponentById(child, id, type);
+        } catch (const std::runtime_error&) {
+        }
+    throw std::runtime_error("no " + type + " on #" + id);
+}
+
+TEST(LevelChecker, StepScriptWiringMistakesAreNamedByFileObjectAndField) {
+    struct Case {
+        const char* what;
+        int templateNumber;
+        std::function<void(nlohmann::json&)> breakIt;
+        std::string wantObject, wantField, wantText;
+        bool error = true;
+        // Extra files of the overlay: path, contents.
+        std::vector<std::pair<std::string, std::string>> files = {};
+    };
+    const auto root = [](nlohmann::json& l) -> nlohmann::json& { return l["objects"][0]; };
+    const Case cases[] = {
+        {"a Hides entry that is no step script", 6,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "cookie1", "CookiesForChocalate")["Hides"][0] = "#fridge";
+         },
+         "Cookies/Play/ChocolateCookies/Cookie1", "Hides[0]", "no step script"},
+        {"others switched off and never on again", 6,
+         [&](nlohmann::json& l) {
+             auto& calls = ComponentById(root(l), "dipped1", "AnimationControler")["OnComplet"];
+             calls.erase(1);  // the cookie's ActivateAll
+         },
+         "Cookies/Play/ChocolateCookies/Cookie1", "Hides", "nothing switches them on again"},
+        {"an array shorter than the slots it is indexed by", 6,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "spoon", "AddCreamShape")["PlacementPositions"].erase(5);
+         },
+         "Cookies/Play/FillTheMoulds/Spoon", "PlacementPositions",
+         "reads 6 entries of it (one per slot), but it has 5"},
+        {"an array shorter than the script reads", 6,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "spoon", "AddCreamShape")["CreamOnBowlPositions"].erase(0);
+         },
+         "Cookies/Play/FillTheMoulds/Spoon", "CreamOnBowlPositions", "but it has 5"},
+        {"local distances from a point under another parent", 7,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "beanSpoon", "PositionHandler")["DistanceOjb"] = "#beansOnSpoon";
+         },
+         "Coffee/Play/RoastTheBeans/BeanSpoon", "DistanceOjb", "must have the same parent"},
+        {"a group member not active at start", 7,
+         [&](nlohmann::json& l) { ComponentById(root(l), "cherry3", "GetCoffe")["istoshowEvent"] = false; },
+         "Coffee/Play/PickTheCherries/Cherry3", "istoshowEvent", "must be activated at start"},
+        {"a report bound back to its own handler", 6,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "fridge", "TaskHendler")["OnComplete"] = nlohmann::json::parse(
+                 R"([{"target": "#fridge", "method": "CompleteTask", "component": "TaskHendler"}])");
+         },
+         "Cookies/Play/OpenTheFridge/Fridge", "OnComplete", "would never end"},
+        {"a handler with bindings that several scripts report through", 7,
+         [&](nlohmann::json& l) { ComponentById(root(l), "lid", "RemoveCap")["taskHendler"] = "#lidInHand"; },
+         "Coffee/Play/GrindTheBeans/LidInHand", "OnComplete", "2 scripts report through this TaskHendler",
+         false},
+        {"a looping clip whose event reports",
+         3,
+         [](nlohmann::json&) {},
+         "Cake/Play/ColourTheCream/ColourMix",
+         "controller",
+         "must not loop",
+         true,
+         {{"Animations/Cake/Colouring.json",
+           R"({"states": [{"name": "Colour", "clip": "Colour", "loop": true}], "clips": {"Colour": {"duration": 1,
+               "events": [{"time": 1, "method": "CompleteTask"}]}}})"}}},
+    };
+    for (const Case& c : cases) {
+        const std::string file = "Levels/Level" + std::to_string(c.templateNumber) + ".json";
+        std::ifstream in(Testing::TestGame::SourceDir() / "assets" / file);
+        nlohmann::json level = nlohmann::json::parse(in);
+        c.breakIt(level);
+        Testing::TempDirectory overlay;
+        std::filesystem::create_directories(overlay.Path() / "Levels");
+        std::ofstream(overlay.Path() / file) << level.dump(2);
+        for (const auto& [path, text] : c.files) {
+            std::filesystem::create_directories((overlay.Path() / path).parent_path());
+            std::ofstream(overlay.Path() / path) << text;
+        }
+        bool found = false;
+        std::string seen;
+        for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::SourceDir() / "assets"})) {
+            if (p.error == c.error && p.file == file && p.object == c.wantObject && p.field == c.wantField &&
+                p.message.find(c.wantText) != std::string::npos)
+                found = true;
+            if (p.file == file) seen += p.ToString() + "\n";
+        }
+        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+    }
 }
 
 }  // namespace

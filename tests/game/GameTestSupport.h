@@ -3,6 +3,7 @@
 // splash flag, analytics counters and journal, ad requests, remote settings), stored settings preset
 // as a tester would, and helpers that play the level through the pointer.
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,9 +59,10 @@ public:
     // Settings are written before the scene starts, like `cooking-game prefs set` would. With `withAds`
     // the monetization layer starts too, as on a later launch in its first session (the privacy policy
     // accepted, so no panel; no app-open advertisement on load), its ads paced 2 s apart.
+    // `moreOverlays` are laid over the test data (tests/data/UnloadableLevel: a level that cannot load).
     explicit PlayScene(std::vector<std::pair<std::string, int>> settings = {}, bool fromSplash = false,
-                       bool withAds = false)
-        : game(Options(withAds)) {
+                       bool withAds = false, std::vector<std::filesystem::path> moreOverlays = {})
+        : game(Options(withAds, std::move(moreOverlays))) {
         ResetGameState();
         Game::LoadingSplash::isFromSplash = fromSplash;
         if (withAds) {
@@ -102,10 +104,11 @@ public:
     bool started = false;
 
 private:
-    static TestGameOptions Options(bool withAds) {
+    static TestGameOptions Options(bool withAds, std::vector<std::filesystem::path> moreOverlays) {
         TestGameOptions o;
         o.overlay = TestGame::TestData() / "GameCore";
-        if (withAds) o.moreOverlays = {TestGame::TestData() / "AdsInPlay"};
+        o.moreOverlays = std::move(moreOverlays);
+        if (withAds) o.moreOverlays.push_back(TestGame::TestData() / "AdsInPlay");
         return o;
     }
 };

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "monetization/Bridge/OutsideSdks.h"
+#include "platform/sdk/admob/AdMobStandIn.h"
+#include "platform/sdk/applovin/AppLovinMaxStandIn.h"
 #include "tests/monetization/AdsLayerGame.h"
 
 namespace Testing {
@@ -108,6 +110,100 @@ TEST(AdsStandIns, ResultsNeverArriveInsideTheCallAndBadCallsDoNothing) {
     g.RunSeconds(2);
     EXPECT_EQ(answers, 1) << "the empty identifier gets no answer, the other one does";
     EXPECT_TRUE(g.Sdks().adMob.calls.Contains("load interstitial  ignored: empty ad unit id"));
+}
+
+// Without a connection an outside network cannot load: both stand-ins fail the load with their network
+// error, and the entry of the fill script it would have used is still there for the next load online.
+TEST(AdsStandIns, OfflineALoadFailsWithTheNetworkErrorAndKeepsTheFillScript) {
+    using Ads = Monetization::Runtime::Ads::AdsManager;
+    for (const size_t serving : {size_t{0}, size_t{1}}) {
+        const char* name = serving == 0 ? "MAX" : "AdMob";
+        AdsLayerGame g({.world = [&](SimulationSettings& s) {
+            s.max.interstitial.fill = serving == 0 ? std::vector<std::string>{"no-fill", "ad"}
+                                                   : std::vector<std::string>{"no-fill"};
+            s.admob.interstitial.fill = serving == 1 ? std::vector<std::string>{"no-fill", "ad"}
+                                                     : std::vector<std::string>{"no-fill"};
+            s.max.interstitial.latency = s.admob.interstitial.latency = 0.1;
+        }});
+        const Platform::Sdk::CallLog& calls =
+            serving == 0 ? g.Sdks().appLovinMax.calls : g.Sdks().adMob.calls;
+        const std::string load =
+            std::string("load interstitial ") +
+            (serving == 0 ? AdsLayerGame::MaxInterstitial : AdsLayerGame::AdmobInterstitial);
+        const std::string networkError = serving == 0 ? Platform::Sdk::AppLovinMaxStandIn::NetworkError
+                                                      : Platform::Sdk::AdMobStandIn::NetworkError;
+        auto failed = [&](const std::string& why) {
+            for (const std::string& e : calls.Entries())
+                if (e.starts_with(load) && e.ends_with(" failed: " + why)) return true;
+            return false;
+        };
+        ASSERT_GE(g.RunUntil([&] { return failed(serving == 0 ? "No Fill" : "No fill."); }, 4), 0) << name;
+        // MAX retries by itself after 2 s; AdMob loads again when a request (past the pacing wait) finds
+        // nothing ready.
+        if (serving == 1) {
+            ASSERT_GE(g.RunUntil([] { return Engine::Time::TimeSinceStart() > Ads::InterstitialTimer; }, 8),
+                      0);
+        }
+        g.SetOnline(false);
+        g.game->Frames(1);
+        if (serving == 1) Ads::ShowInterstitial("LevelComplete");
+        ASSERT_GE(g.RunUntil([&] { return failed(networkError); }, 4), 0) << name << ": offline";
+        EXPECT_EQ(g.FullScreenTitle(), "") << name;
+
+        g.SetOnline(true);
+        g.RunSeconds(0.1);
+        Ads::ShowInterstitial("LevelComplete");
+        bool loaded = false;
+        g.RunUntil(
+            [&] {
+                for (const std::string& e : calls.Entries())
+                    loaded = loaded || (e.starts_with(load) && e.ends_with(" loaded"));
+                return loaded;
+            },
+            20);
+        EXPECT_TRUE(loaded) << name << ": online again, the script's advertisement comes";
+    }
+}
+
+// A banner on screen while the device is offline neither refreshes nor reports a paid impression.
+TEST(AdsStandIns, OfflineBannersNeitherRefreshNorEarn) {
+    using Ads = Monetization::Runtime::Ads::AdsManager;
+    for (const size_t serving : {size_t{0}, size_t{1}}) {
+        const char* name = serving == 0 ? "MAX" : "AdMob";
+        AdsLayerGame g({.world = [&](SimulationSettings& s) {
+            s.max.banner.fill = {serving == 0 ? "ad" : "no-fill"};
+            s.max.banner.refreshSeconds = s.admob.banner.refreshSeconds = 2;
+        }});
+        const Platform::Sdk::CallLog& calls =
+            serving == 0 ? g.Sdks().appLovinMax.calls : g.Sdks().adMob.calls;
+        const std::string refresh = std::string("refresh banner ") +
+                                    (serving == 0 ? AdsLayerGame::MaxBanner : AdsLayerGame::AdmobBanner);
+        auto refreshes = [&] {
+            size_t n = 0;
+            for (const std::string& e : calls.Entries())
+                n += e == refresh ? 1 : 0;
+            return n;
+        };
+        auto revenue = [&] { return g.Sdks().appMetrica.calls.Count("reportAdRevenue"); };
+        ASSERT_GE(g.RunUntil([&] { return g.Initialized(0) && g.Initialized(1); }, 4), 0) << name;
+        Ads::ShowBanner();
+        g.RunSeconds(6);
+        ASSERT_GT(refreshes(), 0u) << name << ": online the banner refreshes";
+        ASSERT_GT(revenue(), 0u) << name;
+
+        g.SetOnline(false);
+        g.RunSeconds(0.05);
+        const size_t refreshedBefore = refreshes(), paidBefore = revenue();
+        g.RunSeconds(9);
+        EXPECT_EQ(refreshes(), refreshedBefore) << name << ": no refresh offline";
+        EXPECT_EQ(revenue(), paidBefore) << name << ": no paid impression offline";
+        EXPECT_TRUE(calls.Contains(refresh + " failed: ")) << name << ": the round fails";
+
+        g.SetOnline(true);
+        g.RunSeconds(5);
+        EXPECT_GT(refreshes(), refreshedBefore) << name << ": refreshing again online";
+        EXPECT_GT(revenue(), paidBefore) << name;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "monetization/Ads/Applovin/ApplovinInterstitial.h"
 #include "tests/monetization/AdsLayerGame.h"
 #include "tests/support/LogCapture.h"
 
@@ -17,6 +18,7 @@ namespace Testing {
 namespace {
 
 using Ads = Monetization::Runtime::Ads::AdsManager;
+using ApplovinInterstitialUnit = Monetization::Runtime::Ads::ApplovinInterstitial;
 using Platform::Sdk::SimulationSettings;
 
 size_t CallsExactly(const Platform::Sdk::CallLog& log, const std::string& call) {
@@ -67,6 +69,50 @@ TEST(ApplovinInterstitialRetry, FailedLoadsWaitTwoFourEightUpToSixtyFourSecondsA
         10);
     ASSERT_EQ(loads.size(), 10u) << "closing loads the next one, which fails once";
     EXPECT_NEAR(loads[9] - loads[8], 0.1 + 2, 0.03) << "a success starts the back-off again at 2 s";
+}
+
+// With nothing to fill (the shipped NoFill profile), interstitial requests keep coming (the win panel's
+// Next, Retry, Home): they wait for the one outstanding load or retry instead of each starting a chain.
+TEST(ApplovinInterstitialRetry, RequestsWhileALoadIsOutstandingStartNoChainOfTheirOwn) {
+    Platform::Sdk::SimulatedSdks::UseProfileFile(TestGame::SourceDir() / "assets" / "Simulation" /
+                                                 "NoFill.json");
+    AdsLayerGame g;
+    Platform::Sdk::SimulatedSdks::UseProfileFile({});
+    const std::string load = std::string("load interstitial ") + AdsLayerGame::MaxInterstitial;
+    std::vector<double> loads;
+    auto track = [&] {
+        const size_t n = CallsExactly(g.Sdks().appLovinMax.calls, load);
+        while (loads.size() < n)
+            loads.push_back(Engine::Time::UnscaledTime());
+    };
+    int requests = 0;
+    for (const double at : {20.0, 21.5, 60.0, 150.0, 200.0}) {
+        g.RunUntil(
+            [&] {
+                track();
+                return Engine::Time::UnscaledTime() >= at;
+            },
+            at);
+        ASSERT_TRUE(PacingPassed()) << "the request at " << at << " s reaches the networks";
+        Ads::ShowInterstitial("LevelComplete");
+        ++requests;
+        track();
+    }
+    g.RunUntil(
+        [&] {
+            track();
+            return false;
+        },
+        270 - Engine::Time::UnscaledTime());
+    EXPECT_EQ(requests, 5);
+    EXPECT_EQ(g.FullScreenTitle(), "") << "nothing filled";
+    // One chain: a load (1 s to fail), then the retry after 2, 4, 8, 16, 32, 64, 64, ... seconds.
+    ASSERT_GE(loads.size(), 2u);
+    for (size_t i = 1; i < loads.size(); ++i)
+        EXPECT_NEAR(loads[i] - loads[i - 1], 1.0 + ApplovinInterstitialUnit::RetryDelay(static_cast<int>(i)),
+                    0.03)
+            << "load " << i + 1 << " of " << loads.size();
+    EXPECT_EQ(loads.size(), 9u) << "the loads of one chain in 270 s";
 }
 
 TEST(ApplovinRewardedRetry, OneRetryPerReadinessSoARunOfFailuresDoesNotLoadForever) {

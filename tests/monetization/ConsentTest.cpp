@@ -19,6 +19,7 @@
 #include "monetization/Configurations/ConsentConfiguration.h"
 #include "monetization/Consent/Core/ConsentManager.h"
 #include "monetization/Consent/Privacy/ConsentPreferencesButton.h"
+#include "monetization/RemoteConfig/RemoteConfigManager.h"
 #include "platform/overlay/OverlaySurfaces.h"
 #include "tests/monetization/LayerGame.h"
 #include "tests/support/LogCapture.h"
@@ -383,6 +384,51 @@ TEST(ConsentFlow, FirebaseReadyAfterThePropagationStillGetsTheAnswer) {
     EXPECT_EQ(LastCall(g.Sdks().firebaseAnalytics.calls, "setConsent"),
               "setConsent AdStorage=Denied AdUserData=Denied AdPersonalization=Denied")
         << "the refusal is not lost";
+}
+
+// A 2 GB device in the EEA: MAX starts before the remote settings that would keep it off small devices
+// arrive (a slow fetch). It runs from then on, so it must hear the player's refusal before it serves
+// another advertisement.
+TEST(ConsentFlow, MaxStartedBeforeTheRemoteRuleArrivedIsToldTheRefusal) {
+    using Ads = Monetization::Runtime::Ads::AdsManager;
+    using Monetization::Runtime::RemoteConfig::RemoteConfigManager;
+    LogCapture log;
+    LayerGame g(ConsentLaunch([](SimulationSettings& s) {
+        s.ump.region = Region::EEA;
+        s.fetchLatency = 2;
+        s.remoteValues["AdsSettings"] = R"({"DisableMaxOn2GBDevices": true})";
+        s.max.banner.fill = {"ad"};
+        s.max.banner.refreshSeconds = 5;
+        s.admob.banner.fill = {"no-fill"};
+    }));
+    g.game->Device().memoryMegabytes = 2048;
+    ASSERT_GE(g.RunUntil([] { return !Ads::adNetworks.empty() && Ads::adNetworks[0]->IsInitialized(); }, 4),
+              0)
+        << "MAX starts while the rule is still off";
+    ASSERT_FALSE(RemoteConfigManager::Configuration().DisableMaxOn2GBDevices);
+    ASSERT_GE(g.RunUntil([&] { return ConsentFormShown(g); }, 4), 0);
+    ASSERT_TRUE(RemoteConfigManager::Configuration().DisableMaxOn2GBDevices) << "the fetch has landed";
+
+    const auto& max = g.Sdks().appLovinMax.calls;
+    const size_t refusedAt = max.Entries().size();
+    ASSERT_TRUE(Overlay(g).PressButton("Do not consent"));
+    ASSERT_GE(g.RunUntil([&] { return log.Contains("[Consent] Response : Obtained Successfully"); }, 2), 0);
+    g.RunSeconds(0.5);
+    Ads::ShowBanner();  // the game asks for its banner
+    g.RunSeconds(12);   // it shows and refreshes
+
+    const std::vector<std::string> calls = max.Entries();
+    size_t told = calls.size(), served = calls.size();
+    for (size_t i = refusedAt; i < calls.size(); ++i) {
+        if (calls[i] == "setDoNotSell true" && told == calls.size()) told = i;
+        if ((calls[i].starts_with("show banner") || calls[i].starts_with("refresh banner")) &&
+            served == calls.size())
+            served = i;
+    }
+    ASSERT_LT(served, calls.size()) << "MAX serves the banner";
+    EXPECT_LT(told, served) << "MAX is told the refusal before it serves anything after it";
+    EXPECT_EQ(LastCall(max, "setHasUserConsent"), "setHasUserConsent false");
+    EXPECT_TRUE(log.Contains("[Applovin] DoNotSell : True"));
 }
 
 TEST(ConsentFlow, DebugGeographyPlacesThisTestDeviceInTheConfiguredRegion) {

@@ -69,7 +69,9 @@ TEST(PrivacyPanel, TheAcceptanceReachesStorageAtOnce) {
     LayerGame g;
     g.game->Frames(1);
     ASSERT_TRUE(Platform::Sdk::PrivacyPanelDriver::Accept(*g.game));
-    // What a start after a crash would read: the file as it is now.
+    // What a start after a crash would read: the file as it is once the writer has written what the
+    // acceptance saved (within 100 ms; headless frames take no wall time, so the test waits for it).
+    EXPECT_TRUE(g.game->Settings().WaitForWrites());
     EXPECT_EQ(Engine::Settings(g.game->DataDirectory()).GetInt("ZelPrefs_PrivacyPolicy"), 1);
 }
 

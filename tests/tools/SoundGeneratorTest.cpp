@@ -24,7 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uintmax_t kLargestSoundFolder = 2 * 1000 * 1000;
+// A few short sounds for each of the 25 dishes, the music and the interface: about 6 MB as mono 16-bit
+// WAV at 22050 Hz.
+constexpr uintmax_t kLargestSoundFolder = 6 * 1000 * 1000;
 
 fs::path ShippedSounds() {
     return Testing::TestGame::SourceDir() / "assets" / "Sounds";

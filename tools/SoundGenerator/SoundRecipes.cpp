@@ -143,6 +143,32 @@ const std::vector<SoundRecipe> kSoundRecipes = {
         {.wave = Noise, .shape = Swell, .ms = 380, .hz = 0, .level = 900, .lowPassHz = 1500,
          .toLowPassHz = 3500, .highPassHz = 300}}},
 
+    // Grilled fish, fried chicken and fries.
+    // The grill set on the stove: a metal clank that rings on.
+    {.name = "Clank", .lengthMs = 600, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 60, .hz = 0, .level = 900, .attackMs = 1, .highPassHz = 1200},
+        {.wave = Square, .shape = Fall, .ms = 550, .hz = 523, .level = 300, .attackMs = 1, .lowPassHz = 2500},
+        {.wave = Sine, .shape = Fall, .ms = 580, .hz = 1396, .level = 300, .attackMs = 1},
+        {.wave = Sine, .shape = Fall, .ms = 400, .hz = 2093, .level = 150, .attackMs = 1}}},
+    // The kitchen torch's flame, steady enough to loop.
+    {.name = "TorchHiss", .lengthMs = 1000, .peak = 550, .tones = {
+        {.wave = Noise, .ms = 1000, .hz = 0, .level = 800, .lowPassHz = 2500, .highPassHz = 400},
+        {.wave = Noise, .ms = 1000, .hz = 0, .level = 400, .lowPassHz = 300, .tremoloHz = 9,
+         .tremoloDepth = 300}}},
+    // A potato landing in the basket: a soft thud.
+    {.name = "PotatoThud", .lengthMs = 300, .tones = {
+        {.wave = Sine, .shape = Fall, .ms = 160, .hz = 180, .toHz = 90, .level = 1000, .attackMs = 2},
+        {.wave = Noise, .shape = Fall, .ms = 70, .hz = 0, .level = 500, .attackMs = 1, .lowPassHz = 1200}}},
+    // A potato into water: a plop and a splash.
+    {.name = "WaterPlop", .lengthMs = 500, .tones = {
+        {.wave = Sine, .shape = Fall, .ms = 120, .hz = 350, .toHz = 900, .level = 900, .attackMs = 2},
+        {.wave = Noise, .shape = Fall, .atMs = 40, .ms = 380, .hz = 0, .level = 600, .lowPassHz = 5000,
+         .toLowPassHz = 1500, .highPassHz = 700}}},
+    // The potato dropped into the cutter: a wooden thunk.
+    {.name = "Thunk", .lengthMs = 350, .tones = {
+        {.wave = Triangle, .shape = Fall, .ms = 120, .hz = 240, .toHz = 160, .level = 1000, .attackMs = 1},
+        {.wave = Noise, .shape = Fall, .ms = 40, .hz = 0, .level = 600, .attackMs = 1, .lowPassHz = 2500}}},
+
     // The customer's emoji reactions.
     // "Mm-mm!": two rising hums.
     {.name = "EmojiYummy", .lengthMs = 800, .tones = {
@@ -192,15 +218,6 @@ const std::vector<SoundRecipe> kSoundRecipes = {
         {.wave = Noise, .shape = Fall, .ms = 45, .hz = 0, .level = 900, .everyMs = 140, .count = 3,
          .lowPassHz = 3500, .highPassHz = 600},
         {.wave = Sine, .shape = Fall, .ms = 60, .hz = 220, .toHz = 120, .level = 600, .everyMs = 140, .count = 3}}},
-    // A short sizzle as something lands in hot oil.
-    {.name = "Sizzle", .lengthMs = 600, .tones = {
-        {.wave = Noise, .ms = 600, .hz = 0, .level = 800, .attackMs = 10, .releaseMs = 350, .lowPassHz = 9000,
-         .highPassHz = 2500, .tremoloHz = 17, .tremoloDepth = 400}}},
-    // A plop into water.
-    {.name = "Plop", .lengthMs = 350, .tones = {
-        {.wave = Sine, .shape = Fall, .ms = 120, .hz = 300, .toHz = 900, .level = 900},
-        {.wave = Noise, .shape = Fall, .atMs = 60, .ms = 200, .hz = 0, .level = 400, .lowPassHz = 1800,
-         .highPassHz = 300}}},
     // A rubbery "no": a wobbling fall.
     {.name = "Boing", .lengthMs = 450, .tones = {
         {.wave = Triangle, .ms = 420, .hz = 420, .toHz = 180, .level = 800, .releaseMs = 150, .wobbleHz = 12,
@@ -220,6 +237,134 @@ const std::vector<SoundRecipe> kSoundRecipes = {
     {.name = "CapPop", .lengthMs = 300, .tones = {
         {.wave = Noise, .shape = Swell, .ms = 120, .hz = 0, .level = 500, .lowPassHz = 3000, .highPassHz = 1000},
         {.wave = Sine, .shape = Fall, .atMs = 130, .ms = 80, .hz = 700, .toHz = 1200, .level = 900}}},
+
+    // The burger.
+    // A metal lid clicking open or shut.
+    {.name = "LidClick", .lengthMs = 300, .tones = {
+        {.wave = Square, .shape = Fall, .ms = 40, .hz = 1900, .toHz = 1500, .level = 600, .attackMs = 1,
+         .lowPassHz = 5000},
+        {.wave = Noise, .shape = Fall, .ms = 30, .hz = 0, .level = 700, .attackMs = 1, .highPassHz = 2500},
+        {.wave = Sine, .shape = Fall, .atMs = 45, .ms = 200, .hz = 620, .toHz = 560, .level = 300}}},
+    // The grinder's crank: a grinding rasp with a squeak on each turn.
+    {.name = "Grinding", .lengthMs = 1200, .peak = 600, .tones = {
+        {.wave = Noise, .ms = 1200, .hz = 0, .level = 900, .attackMs = 60, .releaseMs = 60, .lowPassHz = 1800,
+         .highPassHz = 200, .tremoloHz = 10, .tremoloDepth = 500},
+        {.wave = Saw, .ms = 1200, .hz = 95, .toHz = 90, .level = 350, .attackMs = 60, .releaseMs = 60,
+         .lowPassHz = 700, .tremoloHz = 10, .tremoloDepth = 400},
+        {.wave = Triangle, .shape = Fall, .atMs = 100, .ms = 120, .hz = 1400, .toHz = 1700, .level = 150,
+         .everyMs = 600, .count = 2}}},
+    // A shaker: grains rattling back and forth.
+    {.name = "Shaking", .lengthMs = 800, .tones = {
+        {.wave = Noise, .shape = Swell, .ms = 180, .hz = 0, .level = 900, .everyMs = 200, .count = 4,
+         .lowPassHz = 9000, .highPassHz = 3500}}},
+    // An electric hand mixer humming.
+    {.name = "Mixer", .lengthMs = 1000, .peak = 500, .tones = {
+        {.wave = Saw, .ms = 1000, .hz = 180, .level = 700, .attackMs = 20, .releaseMs = 20, .lowPassHz = 1500,
+         .wobbleHz = 15, .wobbleDepthHz = 4},
+        {.wave = Square, .ms = 1000, .hz = 360, .level = 250, .attackMs = 20, .releaseMs = 20,
+         .lowPassHz = 2500},
+        {.wave = Noise, .ms = 1000, .hz = 0, .level = 250, .attackMs = 20, .releaseMs = 20, .lowPassHz = 3000,
+         .highPassHz = 1000}}},
+    // A soft squelch of pressed meat.
+    {.name = "Squish", .lengthMs = 500, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 380, .hz = 0, .level = 900, .attackMs = 20, .lowPassHz = 900,
+         .toLowPassHz = 300},
+        {.wave = Sine, .shape = Fall, .ms = 300, .hz = 220, .toHz = 110, .level = 500, .attackMs = 15,
+         .wobbleHz = 9, .wobbleDepthHz = 20}}},
+    // Frying: a crackling hiss.
+    {.name = "Sizzle", .lengthMs = 1500, .peak = 550, .tones = {
+        {.wave = Noise, .ms = 1500, .hz = 0, .level = 800, .attackMs = 80, .releaseMs = 80, .lowPassHz = 9000,
+         .highPassHz = 2500, .tremoloHz = 13, .tremoloDepth = 350},
+        {.wave = Noise, .shape = Fall, .atMs = 40, .ms = 20, .hz = 0, .level = 700, .attackMs = 1,
+         .everyMs = 110, .count = 13, .highPassHz = 1500}}},
+    // A gas flame's soft roar.
+    {.name = "Flame", .lengthMs = 1500, .peak = 500, .tones = {
+        {.wave = Noise, .ms = 1500, .hz = 0, .level = 900, .attackMs = 100, .releaseMs = 100, .lowPassHz = 700,
+         .highPassHz = 80, .tremoloHz = 4, .tremoloDepth = 250}}},
+    // A pan sliding onto the stove and settling.
+    {.name = "PanSlide", .lengthMs = 800, .tones = {
+        {.wave = Noise, .shape = Swell, .ms = 620, .hz = 0, .level = 800, .lowPassHz = 2000,
+         .toLowPassHz = 900, .highPassHz = 300},
+        {.wave = Sine, .shape = Fall, .atMs = 620, .ms = 170, .hz = 160, .toHz = 90, .level = 800},
+        {.wave = Triangle, .shape = Fall, .atMs = 620, .ms = 150, .hz = 1250, .level = 200}}},
+    // A spatula scraping under a patty and flipping it.
+    {.name = "Flip", .lengthMs = 400, .tones = {
+        {.wave = Noise, .shape = Swell, .ms = 180, .hz = 0, .level = 800, .lowPassHz = 5000, .highPassHz = 1200},
+        {.wave = Sine, .shape = Fall, .atMs = 200, .ms = 180, .hz = 300, .toHz = 140, .level = 800}}},
+
+    // The cake, the cookies and the coffee. The steps' continuous sounds are short: the loop channel
+    // repeats them.
+    // Night outside: crickets over a soft pad.
+    {.name = "NightCrickets", .lengthMs = 2000, .peak = 420, .tones = {
+        {.wave = Sine, .ms = 1000, .level = 300, .attackMs = 300, .releaseMs = 300, .notes = "A3 F3"},
+        {.wave = Sine, .ms = 1000, .level = 220, .attackMs = 300, .releaseMs = 300, .notes = "E4 C4"},
+        {.wave = Sine, .shape = Fall, .atMs = 100, .ms = 28, .hz = 4400, .level = 300, .everyMs = 45, .count = 6},
+        {.wave = Sine, .shape = Fall, .atMs = 1100, .ms = 28, .hz = 4200, .level = 250, .everyMs = 45,
+         .count = 5}}},
+    {.name = "LampClick", .lengthMs = 150, .tones = {
+        {.wave = Square, .shape = Fall, .ms = 20, .hz = 1800, .level = 700, .attackMs = 1, .lowPassHz = 4000},
+        {.wave = Noise, .shape = Fall, .ms = 15, .hz = 0, .level = 600, .attackMs = 1, .highPassHz = 2000}}},
+    // Glass on the counter.
+    {.name = "BottleClink", .lengthMs = 450, .tones = {
+        {.wave = Sine, .shape = Fall, .ms = 420, .hz = 2637, .level = 800, .attackMs = 1},
+        {.wave = Sine, .shape = Fall, .ms = 300, .hz = 3951, .level = 400, .attackMs = 1},
+        {.wave = Noise, .shape = Fall, .ms = 12, .hz = 0, .level = 500, .attackMs = 1, .highPassHz = 3000}}},
+    // The stand mixer's motor, with the beater slapping the dough.
+    {.name = "MixerWhirr", .lengthMs = 800, .peak = 550, .tones = {
+        {.wave = Saw, .ms = 800, .hz = 140, .level = 700, .attackMs = 30, .releaseMs = 30, .lowPassHz = 900,
+         .tremoloHz = 10, .tremoloDepth = 250},
+        {.wave = Noise, .ms = 800, .hz = 0, .level = 300, .attackMs = 30, .releaseMs = 30, .lowPassHz = 1800,
+         .highPassHz = 400},
+        {.wave = Sine, .shape = Fall, .ms = 60, .hz = 180, .toHz = 110, .level = 350, .everyMs = 200,
+         .count = 4}}},
+    // A mould lifted off: a soft suction pop.
+    {.name = "MouldPop", .lengthMs = 300, .tones = {
+        {.wave = Sine, .shape = Fall, .ms = 110, .hz = 320, .toHz = 900, .level = 900, .attackMs = 2},
+        {.wave = Noise, .shape = Fall, .ms = 40, .hz = 0, .level = 400, .attackMs = 1, .lowPassHz = 2500}}},
+    // A cookie set into warm chocolate.
+    {.name = "ChocolateDip", .lengthMs = 400, .tones = {
+        {.wave = Sine, .shape = Fall, .ms = 200, .hz = 260, .toHz = 110, .level = 900, .attackMs = 6,
+         .lowPassHz = 700},
+        {.wave = Sine, .shape = Fall, .atMs = 130, .ms = 150, .hz = 200, .toHz = 320, .level = 350,
+         .lowPassHz = 900}}},
+    // A cherry snapped off its twig.
+    {.name = "CherryPick", .lengthMs = 300, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 30, .hz = 0, .level = 800, .attackMs = 1, .highPassHz = 2500},
+        {.wave = Sine, .shape = Fall, .atMs = 20, .ms = 140, .hz = 700, .toHz = 400, .level = 600}}},
+    // Beans or grounds running out of a bowl: a dry rattle.
+    {.name = "BeansPour", .lengthMs = 1000, .peak = 500, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 25, .hz = 0, .level = 700, .attackMs = 1, .everyMs = 37,
+         .count = 26, .lowPassHz = 7000, .highPassHz = 1800},
+        {.wave = Noise, .ms = 1000, .hz = 0, .level = 350, .attackMs = 60, .releaseMs = 60, .lowPassHz = 2500,
+         .highPassHz = 600}}},
+    // A sunny morning: birdsong over a light breeze.
+    {.name = "SunnyBirds", .lengthMs = 1600, .peak = 450, .tones = {
+        {.wave = Noise, .ms = 1600, .hz = 0, .level = 250, .attackMs = 300, .releaseMs = 300, .lowPassHz = 700,
+         .tremoloHz = 1, .tremoloDepth = 500},
+        {.wave = Sine, .shape = Fall, .atMs = 100, .ms = 90, .hz = 2600, .toHz = 3600, .level = 600,
+         .everyMs = 130, .count = 3},
+        {.wave = Sine, .shape = Fall, .atMs = 900, .ms = 160, .hz = 3800, .toHz = 2900, .level = 500,
+         .everyMs = 220, .count = 2}}},
+    // The hand mill's ratchet and its grinding.
+    {.name = "HandMill", .lengthMs = 1000, .peak = 550, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 18, .hz = 0, .level = 800, .attackMs = 1, .everyMs = 62,
+         .count = 16, .highPassHz = 1200},
+        {.wave = Noise, .ms = 1000, .hz = 300, .level = 500, .attackMs = 50, .releaseMs = 50, .lowPassHz = 600,
+         .tremoloHz = 4, .tremoloDepth = 400}}},
+    // A gas flame's soft roar.
+    {.name = "StoveFlame", .lengthMs = 1000, .peak = 450, .tones = {
+        {.wave = Noise, .ms = 1000, .hz = 0, .level = 800, .attackMs = 60, .releaseMs = 60, .lowPassHz = 900,
+         .highPassHz = 120, .tremoloHz = 3, .tremoloDepth = 200}}},
+    // A wooden spoon laid in a pan.
+    {.name = "SpoonClink", .lengthMs = 300, .tones = {
+        {.wave = Triangle, .shape = Fall, .ms = 160, .hz = 900, .level = 700, .attackMs = 1},
+        {.wave = Sine, .shape = Fall, .ms = 260, .hz = 1900, .level = 350, .attackMs = 1}}},
+    // The grinder's blades.
+    {.name = "BlenderBuzz", .lengthMs = 800, .peak = 550, .tones = {
+        {.wave = Saw, .ms = 800, .hz = 230, .level = 700, .attackMs = 30, .releaseMs = 30, .lowPassHz = 2200},
+        {.wave = Square, .ms = 800, .hz = 460, .level = 250, .attackMs = 30, .releaseMs = 30,
+         .lowPassHz = 1500, .tremoloHz = 20, .tremoloDepth = 300},
+        {.wave = Noise, .ms = 800, .hz = 0, .level = 350, .attackMs = 30, .releaseMs = 30, .highPassHz = 1500}}},
 };
 // clang-format on
 

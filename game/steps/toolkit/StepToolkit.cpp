@@ -4,12 +4,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/StoredSettings.h"
+#include "game/analytics/CustomAnalyticalmanager.h"
+#include "game/core/GameConstants.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/TaskHendler.h"
 #include "game/interaction/BaseInputHandler.h"
+#include "game/interaction/IPositionHandler.h"
+#include "game/interaction/InputsHandler.h"
 #include "game/services/IAudioService.h"
 #include "game/services/IGameServices.h"
 #include "game/services/IGameUi.h"
+#include "game/services/IVfx.h"
 #include "game/services/IVibrationService.h"
 
 namespace Game::Steps {
@@ -75,6 +81,11 @@ void HandOver(BaseInputHandler& next, Engine::SceneObject* marker) {
     next.BaseInputHandler::StartFunc();
 }
 
+void HandOverTo(Engine::SceneObject& next) {
+    Engine::Require(next.GetComponent<Engine::BoxCollider2D>()).SetEnabled(true);
+    Engine::Require(next.GetComponent<InputsHandler>()).BaseInputHandler::StartFunc();
+}
+
 Tween SlideOut(Engine::Transform& t, float localX, float duration, Engine::Ease ease) {
     return Tween::LocalMoveX(t, localX, duration).SetEase(ease);
 }
@@ -89,6 +100,27 @@ void LowerOrder(BaseInputHandler& script, int order) {
 
 void HideByScale(Engine::Transform& t) {
     t.SetLocalScale(Engine::Vector3{0, 0, 0});
+}
+
+Tween Hop(Engine::Transform& t, float duration) {
+    return Tween::LocalJump(t, t.LocalPosition(), 1, 1, duration);
+}
+
+Tween ShowWithHop(Engine::SceneObject& object, float duration) {
+    object.SetActive(true);
+    return Hop(object.GetTransform(), duration);
+}
+
+bool ReachedSlot(BaseInputHandler& script) {
+    IPositionHandler& position = script._positionHandler();
+    position.findPos();
+    if (!position.IsPosFound() || !script.canDrag) return false;
+    script.canDrag = false;
+    return true;
+}
+
+void TaskEvent(const BaseInputHandler& script) {
+    CustomAnalyticalmanager::TaskDictionary(script.EventName);
 }
 
 void SurfaceToolOn(BaseInputHandler& script, const SurfaceToolOptions& o) {
@@ -134,7 +166,7 @@ Engine::Sequence CoveredPanBoil(BaseInputHandler& script, CoveredPanBoilOptions 
         covered->SetActive(false);
     if (o.showBoilingObject) o.boiling->Owner().SetActive(true);
     o.boiling->SetEnabled(true);
-    ServiceLocator::Services().UI().ShowIngameTaskTime(o.boilTime);
+    ShowTaskTime(o.boilTime);
     co_await Wait(o.boilTime);
 
     Engine::Transform& cap = o.panCap->GetTransform();
@@ -143,6 +175,27 @@ Engine::Sequence CoveredPanBoil(BaseInputHandler& script, CoveredPanBoilOptions 
     Tween::MoveX(cap, o.lidAwayX, o.lidMoveTime);
     co_await Wait(o.lidMoveTime);
     Report(script);
+}
+
+Engine::Sequence MoveOnto(BaseInputHandler& script, Engine::Vector3 target, float moveTime, float wait) {
+    Tween::Move(script.GetTransform(), target, moveTime);
+    co_await Wait(wait);
+}
+
+void Restart(Engine::Animator& animator) {
+    animator.Restart();
+}
+
+void ShowTaskTime(float seconds) {
+    ServiceLocator::Services().UI().ShowIngameTaskTime(seconds);
+}
+
+void PlayStars() {
+    ServiceLocator::Services().Vfx().PlayStarParticles();
+}
+
+bool SoundOn() {
+    return Engine::StoredSettings::GetInt(GameConstants::soundStatus) == 0;
 }
 
 }  // namespace Game::Steps

@@ -7,10 +7,18 @@
 //                    loop sound), tilt back, leave, report; every wait is a parameter
 //   Scoop            the spoon's dip on press: sprite on, tilt, fade the content in, tilt back
 //   HandOver         the next object becomes draggable with its marker and hint
+//   HandOverTo       the same for an object given as a scene object (its collider and its step script)
 //   SlideOut         a local X tween that takes a finished tool away
 //   RaiseOrder / LowerOrder   the held item's drawing order while it is dragged
 //   HideByScale      hides an object without deactivating it (its sequences keep running)
 //   AllDone          the group rule: true when every sibling of a group is done
+//   Hop / ShowWithHop a hop in place (a jump to its own position), optionally showing the object first
+//   ReachedSlot      the reach rule: after the base drag, true once when the object is over its slot
+//   TaskEvent        the analytics task event with the script's EventName
+//   MoveOnto         a world move onto a target and the wait after it (a release step's first move)
+//   Restart          an animator played again from the start of its first state
+//   ShowTaskTime / PlayStars   the in-game task dial and the star burst
+//   SoundOn          whether sound effects are switched on (the stored sound switch)
 //   SurfaceToolOn / SurfaceToolOff / FinishSurface   a tool rubbed over a surface: its effects while it
 //                    is held, and after a release the finish once the surface is done
 //   JumpOnto         a world jump onto a target; then the script's sprite off and the target shown
@@ -83,6 +91,9 @@ Engine::Sequence Scoop(BaseInputHandler& script, ScoopOptions options);
 // The next object's collider on, its marker shown, and its StartFunc: draggable with its hint.
 void HandOver(BaseInputHandler& next, Engine::SceneObject* marker = nullptr);
 
+// The object's box collider on and the base StartFunc of its step script.
+void HandOverTo(Engine::SceneObject& next);
+
 Engine::Tween SlideOut(Engine::Transform& t, float localX, float duration = 0.5f,
                        Engine::Ease ease = Engine::Ease::OutQuad);
 
@@ -128,6 +139,27 @@ struct CoveredPanBoilOptions {
     float lidMoveTime = 0.5f;
 };
 Engine::Sequence CoveredPanBoil(BaseInputHandler& script, CoveredPanBoilOptions options);
+// A hop in place: a jump to the object's own local position, power 1, one jump.
+Engine::Tween Hop(Engine::Transform& t, float duration = 1);
+// Shows the object, then hops it in place.
+Engine::Tween ShowWithHop(Engine::SceneObject& object, float duration = 1);
+
+// For a reach step, after the base drag: looks for the slot; the first time the object is over it while
+// draggable, canDrag goes false (so it fires once while the drag goes on over the slot) and this is true.
+bool ReachedSlot(BaseInputHandler& script);
+
+// The analytics task event with the script's EventName.
+void TaskEvent(const BaseInputHandler& script);
+// A world move of the script's object onto `target` over `moveTime`, then a wait of `wait`.
+Engine::Sequence MoveOnto(BaseInputHandler& script, Engine::Vector3 target, float moveTime = 0.5f,
+                          float wait = 0.5f);
+
+// Disables the animator, enters its first state from the beginning and enables it again.
+void Restart(Engine::Animator& animator);
+
+void ShowTaskTime(float seconds);
+void PlayStars();
+bool SoundOn();
 
 template <typename T, typename Done>
 bool AllDone(const std::vector<Engine::Ref<T>>& group, Done&& done) {

@@ -24,6 +24,7 @@ void AdNetworkAppLovin::Initialize(const std::string&, std::function<void()> onI
         return;
     }
     callback = std::move(onInitialized);
+    startedInThisProcess_ = true;
     Message::Log(Tag::Applovin, "Initializing...");
     Bridge::IAppLovinMaxSdk& sdk = Bridge::OutsideSdks::AppLovinMax();
     if (AdsManager::TestAds)

@@ -26,8 +26,11 @@ void ApplovinInterstitial::Initialize(const std::string& id) {
 }
 
 void ApplovinInterstitial::LoadInterstitial() {
-    if (!IsAdUnitEmpty())
-        Bridge::OutsideSdks::AppLovinMax().Load(Bridge::MaxAdFormat::Interstitial, adUnitId);
+    // One load at a time: while one is in flight or waits for its retry, a request waits for it
+    // (otherwise every request would start another retry chain).
+    if (IsAdUnitEmpty() || loading_ || retryPending_) return;
+    loading_ = true;
+    Bridge::OutsideSdks::AppLovinMax().Load(Bridge::MaxAdFormat::Interstitial, adUnitId);
 }
 
 bool ApplovinInterstitial::HasInterstitial(bool doRequest) {
@@ -44,15 +47,21 @@ void ApplovinInterstitial::ShowInterstitial(const std::string& placement) {
 }
 
 void ApplovinInterstitial::OnLoaded(std::string, Bridge::MaxAdInfo) {
+    loading_ = false;
     retryAttempt = 0;
 }
 
 void ApplovinInterstitial::OnLoadFailed(std::string, Bridge::MaxErrorInfo) {
+    loading_ = false;
     ++retryAttempt;
+    retryPending_ = true;
     std::weak_ptr<ApplovinInterstitial> self = WeakSelf<ApplovinInterstitial>();
     Utilities::DelayedActionManager::Add(
         [self] {
-            if (auto unit = self.lock()) unit->LoadInterstitial();
+            if (auto unit = self.lock()) {
+                unit->retryPending_ = false;
+                unit->LoadInterstitial();
+            }
         },
         RetryDelay(retryAttempt), true);
 }

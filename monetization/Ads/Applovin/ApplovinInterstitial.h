@@ -1,6 +1,8 @@
 #pragma once
 // ApplovinInterstitial: MAX's interstitial. A failed load is retried after 2, 4, 8, 16, 32 and then 64
 // seconds of unscaled time for every further failure; a load that succeeds starts the sequence again.
+// At most one load is in flight or waiting for its retry: a request that finds no ad while one is
+// outstanding waits for it instead of starting a load (and a retry chain) of its own.
 
 #include "monetization/Ads/Abstraction/IntersitialAdUnit.h"
 #include "monetization/Bridge/IAppLovinMaxSdk.h"
@@ -25,6 +27,11 @@ private:
     void OnLoadFailed(std::string adUnit, Bridge::MaxErrorInfo error);
     void OnHidden(std::string adUnit, Bridge::MaxAdInfo info);
     void OnRevenuePaid(std::string adUnit, Bridge::MaxAdInfo info);
+
+    // A load asked of MAX has not answered yet.
+    bool loading_ = false;
+    // A failed load's retry is scheduled.
+    bool retryPending_ = false;
 };
 
 }  // namespace Monetization::Runtime::Ads

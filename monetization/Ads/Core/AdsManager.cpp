@@ -58,6 +58,7 @@ void AdsManager::Reset() {
     AppOpenTimer = 10;
     NextAppOpenDelay = 10;
     AvoidAppOpen::flag = true;
+    AdNetworkAppLovin::ForgetStart();
 }
 
 void AdsManager::Initialize(const Configurations::AdUnitsConfiguration& adUnits) {

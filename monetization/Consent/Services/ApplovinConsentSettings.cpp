@@ -1,9 +1,8 @@
 #include "monetization/Consent/Services/ApplovinConsentSettings.h"
 
-#include "engine/device/Application.h"
+#include "monetization/Ads/Applovin/AdNetworkAppLovin.h"
 #include "monetization/Bridge/OutsideSdks.h"
 #include "monetization/Logger/Message.h"
-#include "monetization/RemoteConfig/RemoteConfigManager.h"
 
 namespace Monetization::Runtime::Consent {
 
@@ -11,18 +10,15 @@ using Logger::Message;
 using Logger::Tag;
 
 namespace {
-// The memory at or below which the remote settings may keep MAX off.
-constexpr int kMaxExcludedMemoryMegabytes = 2048;
-
 const char* ApplovinConsentBoolName(bool value) {
     return value ? "True" : "False";
 }
 }  // namespace
 
 void ApplovinConsentSettings::ApplySettings(ConsentInfo consentInfo) {
-    if (RemoteConfig::RemoteConfigManager::Configuration().DisableMaxOn2GBDevices &&
-        Engine::Application::Device().SystemMemoryMegabytes() <= kMaxExcludedMemoryMegabytes)
-        return;
+    // Whether MAX runs is what counts, not the remote rule: a fetch that turns the rule on after MAX
+    // has started must not leave a running MAX without the answer.
+    if (!Ads::AdNetworkAppLovin::StartedInThisProcess()) return;
     const bool doNotSell = !consentInfo.IsPersonalized;
     Bridge::IAppLovinMaxSdk& max = Bridge::OutsideSdks::AppLovinMax();
     max.SetDoNotSell(doNotSell);

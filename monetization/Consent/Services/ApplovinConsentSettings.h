@@ -1,7 +1,7 @@
 #pragma once
 // ApplovinConsentSettings: AppLovin MAX's do-not-sell and has-user-consent flags, from whether
-// personalised advertising is allowed. Skipped on devices where the remote settings keep MAX off
-// (DisableMaxOn2GBDevices with at most 2048 MB of memory).
+// personalised advertising is allowed. Given whenever MAX was started in this process, and skipped
+// only when it was not (the remote settings kept it off small devices at its start).
 
 #include "monetization/Consent/Services/IConsentSettingsService.h"
 

@@ -64,14 +64,17 @@ void AdMobBannerViewStandIn::LoadAd(const Bridge::AdMobAdRequest& request) {
     }
     auto npa = request.extras.find("npa");
     sdk_.calls.Add(call + " npa=" + (npa == request.extras.end() ? "unset" : npa->second));
-    const size_t load = sdk_.NextLoad(3);
+    const bool online = sdk_.Context().online.load();
+    // Offline the load fails with the network error and leaves the fill script alone.
+    const size_t load = online ? sdk_.NextLoad(3) : 0;
     uint64_t generation = 0;
     {
         std::lock_guard lock(mutex_);
         if (destroyed_) return;
         generation = ++generation_;
     }
-    const std::string fill = format_.fill[std::min(load, format_.fill.size() - 1)];
+    const std::string fill = online ? format_.fill[std::min(load, format_.fill.size() - 1)]
+                                    : std::string(AdMobStandIn::NetworkError);
     auto self = shared_from_this();
     if (fill != "ad") {
         const std::string message = fill == "no-fill" ? "No fill." : fill;
@@ -113,14 +116,19 @@ void AdMobBannerViewStandIn::ScheduleRefresh(uint64_t generation) {
     auto self = shared_from_this();
     sdk_.Deliver(format_.refreshSeconds, [self, generation] {
         bool refresh = false;
+        const bool online = self->sdk_.Context().online.load();
         {
             std::lock_guard lock(self->mutex_);
             if (self->destroyed_ || generation != self->generation_ || !self->loaded_) return;
             // Like AdMob, a hidden view waits for the next round instead of refreshing unseen.
             refresh = self->visible_;
-            if (refresh) self->impressionPending_ = true;
+            if (refresh && online) self->impressionPending_ = true;
         }
-        if (refresh) {
+        if (refresh && !online) {
+            // The view keeps its advertisement; the round brings nothing.
+            self->sdk_.calls.Add("refresh banner " + self->adUnitId_ +
+                                 " failed: " + AdMobStandIn::NetworkError);
+        } else if (refresh) {
             self->sdk_.calls.Add("refresh banner " + self->adUnitId_);
             if (auto cb = self->Events().loaded) cb();
             self->RaisePaidIfSeen();
@@ -130,6 +138,8 @@ void AdMobBannerViewStandIn::ScheduleRefresh(uint64_t generation) {
 }
 
 void AdMobBannerViewStandIn::RaisePaidIfSeen() {
+    // Offline the impression is not counted; it is when the view is shown again online.
+    if (!sdk_.Context().online.load()) return;
     {
         std::lock_guard lock(mutex_);
         if (!impressionPending_ || !visible_ || !loaded_ || destroyed_) return;

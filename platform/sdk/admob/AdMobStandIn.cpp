@@ -83,8 +83,11 @@ void AdMobStandIn::LoadFullScreen(FullScreenKind kind, const std::string& adUnit
     if (!Accepts(call, adUnitId)) return;
     calls.Add(call + " npa=" + NpaOf(request));
     const SimulationSettings::AdFormatSimulation& format = AdMobFormatOf(context_.settings, kind);
-    const std::string& fill =
-        format.fill[std::min(NextLoad(static_cast<size_t>(kind)), format.fill.size() - 1)];
+    // Offline the load fails with the network error and leaves the fill script alone.
+    const std::string fill =
+        !context_.online.load()
+            ? std::string(NetworkError)
+            : format.fill[std::min(NextLoad(static_cast<size_t>(kind)), format.fill.size() - 1)];
     std::shared_ptr<Bridge::IAdMobFullScreenAd> ad;
     std::optional<Bridge::AdMobLoadAdError> error;
     if (fill == "ad")

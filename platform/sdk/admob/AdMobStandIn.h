@@ -8,7 +8,9 @@
 // before the SDK has started are recorded, logged and do nothing else.
 //
 // Advertisements appear on the overlay surfaces (AdPresenter): full-screen ones with their countdown
-// and close button, banners at their position with a button that clicks them.
+// and close button, banners at their position with a button that clicks them. Without a connection
+// every load fails with NetworkError (the fill script is not consumed), a banner's refresh round
+// brings nothing, and no impression is paid.
 
 #include <atomic>
 #include <mutex>
@@ -26,6 +28,8 @@ class AdMobStandIn final : public Monetization::Runtime::Bridge::IAdMobSdk {
 public:
     enum class FullScreenKind : uint8_t { Interstitial, Rewarded, AppOpen };
     static const char* KindName(FullScreenKind kind);
+    // The error a load (or a banner's refresh) gets while the device has no connection.
+    static constexpr const char* NetworkError = "Network error.";
 
     AdMobStandIn(StandInContext& context, AdPresenter& presenter)
         : context_(context), presenter_(presenter) {}

@@ -160,7 +160,10 @@ void AppLovinMaxStandIn::Load(MaxAdFormat format, const std::string& adUnitId) {
             return;
         }
         unit.loading = true;
-        fill = f.fill[std::min(loads_[static_cast<int>(format)]++, f.fill.size() - 1)];
+        // Offline the load fails with the network error and leaves the fill script alone.
+        fill = !context_.online.load()
+                   ? NetworkError
+                   : f.fill[std::min(loads_[static_cast<int>(format)]++, f.fill.size() - 1)];
     }
     calls.Add(call);
     const double loadedAt = context_.Now() + f.latency;
@@ -298,7 +301,9 @@ void AppLovinMaxStandIn::LoadView(MaxAdFormat format, const std::string& adUnitI
         if (!view) return;
         view->loading = true;
         generation = view->generation;
-        fill = f.fill[std::min(loads_[static_cast<int>(format)]++, f.fill.size() - 1)];
+        fill = !context_.online.load()
+                   ? NetworkError
+                   : f.fill[std::min(loads_[static_cast<int>(format)]++, f.fill.size() - 1)];
     }
     calls.Add(call);
     const Bridge::MaxAdInfo info = InfoFor(format, adUnitId, "");
@@ -351,7 +356,11 @@ void AppLovinMaxStandIn::ScheduleRefresh(MaxAdFormat format, const std::string& 
                                     }
                                     refresh = view.autoRefresh && view.loaded && view.visible;
                                 }
-                                if (refresh) {
+                                if (refresh && !context_.online.load()) {
+                                    // The view keeps its advertisement; the round brings nothing.
+                                    calls.Add(std::string("refresh ") + FormatName(format) + " " + adUnitId +
+                                              " failed: " + NetworkError);
+                                } else if (refresh) {
                                     calls.Add(std::string("refresh ") + FormatName(format) + " " + adUnitId);
                                     Raise(0, format, [adUnitId, info, paid](const Bridge::MaxAdEvents& e) {
                                         if (e.loaded) e.loaded(adUnitId, info);
@@ -371,7 +380,9 @@ void AppLovinMaxStandIn::Present(MaxAdFormat format, const std::string& adUnitId
         auto it = views.find(adUnitId);
         if (it == views.end()) return;
         view = it->second;
-        payImpression = view.created && view.loaded && view.visible && view.impressionPending;
+        // Offline the impression is not counted; it is when the view is shown again online.
+        payImpression =
+            view.created && view.loaded && view.visible && view.impressionPending && context_.online.load();
         if (payImpression) it->second.impressionPending = false;
     }
     if (!(view.created && view.loaded && view.visible)) {

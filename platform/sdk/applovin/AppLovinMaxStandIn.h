@@ -9,7 +9,9 @@
 // else.
 //
 // Full-screen advertisements appear on the overlay surfaces with their countdown and close button;
-// banners and MRecs are hidden until shown and refresh while shown with automatic refresh on.
+// banners and MRecs are hidden until shown and refresh while shown with automatic refresh on. Without a
+// connection every load fails with NetworkError (the fill script is not consumed), a refresh round
+// brings nothing, and no impression is paid.
 
 #include <atomic>
 #include <map>
@@ -29,6 +31,8 @@ public:
     using MaxAdFormat = Monetization::Runtime::Bridge::MaxAdFormat;
     using MaxAdViewPosition = Monetization::Runtime::Bridge::MaxAdViewPosition;
     static const char* FormatName(MaxAdFormat format);
+    // The error a load (or a refresh) gets while the device has no connection.
+    static constexpr const char* NetworkError = "No network connection";
 
     AppLovinMaxStandIn(StandInContext& context, AdPresenter& presenter)
         : context_(context), presenter_(presenter) {}

@@ -207,6 +207,25 @@ TEST(AnimatorTest, StoppingFreezesThePoseAndResumingGoesOnFromIt) {
     }
 }
 
+TEST(AnimatorTest, RestartPlaysTheDefaultStateFromItsBeginningAgain) {
+    // From a paused animator and from a running one: the default state at time 0 on the next update,
+    // and playing on from there.
+    for (const bool paused : {true, false}) {
+        AnimGame g("AnimTestDoor", "Door");
+        ASSERT_TRUE(g.animator);
+        g.Play("Swing");
+        g.game.Frames(40);
+        if (paused) g.animator->SetEnabled(false);
+        g.animator->Restart();
+        EXPECT_TRUE(g.animator->IsEnabled()) << "paused " << paused;
+        g.game.Frames(1);
+        EXPECT_TRUE(g.animator->IsInState("Closed")) << "paused " << paused;
+        EXPECT_NEAR(g.animator->CurrentStateNormalizedTime(), 0, kAnimTolerance) << "paused " << paused;
+        g.game.Frames(1);
+        EXPECT_GT(g.animator->CurrentStateNormalizedTime(), 0) << "paused " << paused << ": it plays on";
+    }
+}
+
 TEST(AnimatorTest, TransitionsFollowBoolsTriggersAndExitTimes) {
     struct Step {
         const char* what;
@@ -248,6 +267,28 @@ TEST(AnimatorTest, TransitionsFollowBoolsTriggersAndExitTimes) {
     EXPECT_TRUE(g.log.Contains("Play(\"Nowhere\")")) << "an unknown state is logged";
 }
 
+TEST(AnimatorTest, RestartPlaysTheDefaultStateFromItsBeginningWithFreshParameters) {
+    AnimGame g("AnimTestDoor", "Door");
+    ASSERT_TRUE(g.animator);
+    g.animator->SetBool("open", true);
+    g.game.Frames(60);
+    ASSERT_EQ(g.animator->CurrentStateName(), "Open");
+    g.animator->SetTrigger("knock");
+    g.animator->Restart();
+    EXPECT_FALSE(g.animator->GetBool("open")) << "bools back at their defaults";
+    EXPECT_FALSE(g.animator->IsTriggerSet("knock")) << "no trigger left set";
+    g.game.Frames(1);
+    EXPECT_EQ(g.animator->CurrentStateName(), "Closed") << "the default state";
+    EXPECT_NEAR(g.animator->CurrentStateNormalizedTime(), 0, kAnimTolerance) << "from its beginning";
+
+    g.game.Frames(30);
+    g.animator->SetEnabled(false);
+    g.animator->Restart();
+    EXPECT_TRUE(g.animator->IsEnabled()) << "a disabled animator plays again";
+    g.game.Frames(1);
+    EXPECT_NEAR(g.animator->CurrentStateNormalizedTime(), 0, kAnimTolerance) << "from the beginning";
+}
+
 TEST(AnimatorTest, EventsFireOncePerCrossingInTimeOrder) {
     struct Row {
         const char* state;
@@ -284,6 +325,29 @@ TEST(AnimatorTest, EventsFireOncePerCrossingInTimeOrder) {
         EXPECT_EQ(AnimTestCalls(), r.calls) << r.state;
         EXPECT_EQ(g.animator->CurrentStateName(), r.endState) << r.state;
     }
+}
+
+TEST(AnimatorTest, RestartPlaysTheFirstStateFromItsBeginningEvenWhenPaused) {
+    AnimGame g("AnimTestEvents", "Clock");
+    ASSERT_TRUE(g.animator);
+    g.game.SetFrameSeconds(0.01);
+    g.Play("Once");
+    g.game.Frames(40);
+    ASSERT_EQ(AnimTestCalls(), (std::vector<std::string>{"11:count 7", "21:done", "21:echo done"}))
+        << "played to its end";
+    g.animator->SetEnabled(false);
+    g.game.Frames(5);
+
+    animTestPlayFrame = Time::FrameCount();
+    AnimTestCalls().clear();
+    g.animator->Restart();
+    EXPECT_TRUE(g.animator->IsEnabled()) << "a paused animator runs again";
+    EXPECT_EQ(g.animator->CurrentStateName(), "Ticking") << "the default state";
+    EXPECT_FLOAT_EQ(g.animator->CurrentStateNormalizedTime(), 0) << "from its beginning";
+    g.game.Frames(6);
+    EXPECT_EQ(AnimTestCalls(), (std::vector<std::string>{"1:start", "1:echo start", "6:half", "6:echo half"}))
+        << "its events from the start fire again";
+    EXPECT_NEAR(g.animator->CurrentStateNormalizedTime(), 0.5f, kAnimTolerance);
 }
 
 TEST(AnimatorTest, AMethodNoComponentHasIsLoggedOnceAndPlaybackGoesOn) {

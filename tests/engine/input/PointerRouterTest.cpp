@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/input/Input.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -111,6 +112,33 @@ TEST(CorePointerRouting, PressHitsTheNearestEnabledColliderThenSortingThenHierar
     }
 }
 
+TEST(CorePointerRouting, NoPressReachesAFlatScaleOrAnEmptyColliderButADepthScaleOfZeroDoes) {
+    struct FlatCase {
+        const char* name;
+        Vector3 scale;
+        Vector2 size;
+        bool pressed;
+    };
+    const std::vector<FlatCase> cases = {
+        {"no depth (z scale 0)", {1, 1, 0}, {2, 2}, true},
+        {"squashed with no depth", {0.35f, 0.7f, 0}, {2, 2}, true},
+        {"no height", {0.35f, 0, 0}, {2, 2}, false},
+        {"no width", {0, 1, 1}, {2, 2}, false},
+        {"a collider of no size, pressed at its very centre", {1, 1, 1}, {0, 0}, false},
+    };
+    for (const FlatCase& c : cases) {
+        PointerFixture f;
+        SceneObject& o = f.Add({"A"});
+        o.GetTransform().SetLocalScale(c.scale);
+        o.GetComponent<BoxCollider2D>()->size = c.size;
+        f.Begin();
+        f.game.Press(f.Centre());
+        f.game.Frames(1);
+        EXPECT_EQ(pointerLog, c.pressed ? std::vector<std::string>{"A.Press@1"} : std::vector<std::string>{})
+            << c.name;
+    }
+}
+
 TEST(CorePointerRouting, DragsAndReleaseFollowThePressedObject) {
     struct FlowCase {
         const char* name;
@@ -183,6 +211,47 @@ TEST(CorePointerRouting, DragsAndReleaseFollowThePressedObject) {
         c.script(f, pad);
         EXPECT_EQ(pointerLog, c.expected) << c.name;
     }
+}
+
+TEST(CorePointerRouting, TheMouseAxesAreThisFramesMovementInReferenceUnits) {
+    // 720 pixels (the whole reference screen) are 144 units; the jump to a new press is no movement.
+    PointerFixture f;
+    f.Add({"Pad"});
+    f.Begin();
+    struct Frame {
+        const char* what;
+        std::function<void(PointerFixture&)> input;
+        float x, y;
+    };
+    const Vector2 c = f.Centre();
+    const std::vector<Frame> frames = {
+        {"a press far from the last position", [c](PointerFixture& p) { p.game.Press(c); }, 0, 0},
+        {"72 pixels right and 10 down",
+         [c](PointerFixture& p) {
+             p.game.Move(c + Vector2{72, -10});
+         },
+         14.4f, -2},
+        {"held still", [](PointerFixture&) {}, 0, 0},
+        {"two moves in one frame add up",
+         [c](PointerFixture& p) {
+             p.game.Move(c + Vector2{36, -10});
+             p.game.Move(c + Vector2{0, 0});
+         },
+         -14.4f, 2},
+        {"the release", [](PointerFixture& p) { p.game.Release(); }, 0, 0},
+        {"a new press elsewhere",
+         [c](PointerFixture& p) {
+             p.game.Press(c + Vector2{300, 300});
+         },
+         0, 0},
+    };
+    for (const Frame& frame : frames) {
+        frame.input(f);
+        f.game.Frames(1);
+        EXPECT_NEAR(Input::GetAxis("Mouse X"), frame.x, 1e-3) << frame.what;
+        EXPECT_NEAR(Input::GetAxis("Mouse Y"), frame.y, 1e-3) << frame.what;
+    }
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0) << "an axis the pointer does not drive";
 }
 
 }  // namespace

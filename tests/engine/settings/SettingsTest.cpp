@@ -1,6 +1,8 @@
 #include <bit>
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +11,8 @@
 #include <sstream>
 #include <variant>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -244,7 +248,7 @@ TEST(SettingsTest, DamagedFileIsMovedAsideWithItsBytes) {
 
         // The store works normally afterwards.
         settings.SetInt("coins", 3);
-        ASSERT_TRUE(settings.Save());
+        ASSERT_TRUE(settings.Flush());
         EXPECT_EQ(Settings(temp.Path()).GetInt("coins"), 3);
     }
 }
@@ -283,8 +287,8 @@ TEST(SettingsTest, SaveKilledAtAnyStepLeavesACompleteFile) {
             settings.SetString("added", std::string(5000, 'x'));
             settings.DeleteKey("removed");
             AtomicFile::SetFaultPoint(c.point);
-            settings.Save();
-            _exit(1);  // not reached when the fault point works
+            settings.Flush();  // the writer's thread stops the process at the fault point
+            _exit(1);          // not reached when the fault point works
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -297,6 +301,95 @@ TEST(SettingsTest, SaveKilledAtAnyStepLeavesACompleteFile) {
         EXPECT_TRUE(TempFiles(temp.Path()).empty());
         EXPECT_FALSE(fs::exists(temp.Path() / "settings.json.damaged-1"));
     }
+}
+
+// A child saves as a running game does (a new value every few milliseconds; Save returns at once, the
+// writer coalesces) and is killed at a moment it cannot know. Every save that returned more than 200 ms
+// before the kill is on disk, and the file is whole.
+TEST(SettingsTest, ASaveThatReturnedWellBeforeAKillSurvivesIt) {
+    using Clock = std::chrono::steady_clock;
+    struct Report {
+        int value;
+        Clock::rep at;  // the monotonic clock is one for every process
+    };
+    const std::string padding(20000, 'p');
+    for (int killAfterMs : {250, 330, 410}) {
+        SCOPED_TRACE(killAfterMs);
+        TempDir temp;
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            Settings settings(temp.Path());
+            settings.SetString("padding", padding);
+            for (int i = 1;; ++i) {
+                settings.SetInt("coins", i);
+                settings.Save();
+                const Report r{i, Clock::now().time_since_epoch().count()};
+                if (::write(fds[1], &r, sizeof r) != sizeof r) _exit(2);
+                ::usleep(3000);
+            }
+        }
+        ::close(fds[1]);
+        struct Reaper {
+            pid_t pid;
+            ~Reaper() {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        } reaper{child};
+        std::vector<Report> reports;
+        auto readOne = [&] {
+            Report r{};
+            if (::read(fds[0], &r, sizeof r) != sizeof r) return false;
+            reports.push_back(r);
+            return true;
+        };
+        ASSERT_TRUE(readOne());
+        const Clock::time_point first{Clock::duration(reports[0].at)};
+        while (Clock::now() - first < std::chrono::milliseconds(killAfterMs))
+            ASSERT_TRUE(readOne());
+        const Clock::time_point killedAt = Clock::now();
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        while (readOne()) {
+        }
+        ::close(fds[0]);
+
+        int mustHave = 0;
+        for (const Report& r : reports)
+            if (Clock::time_point{Clock::duration(r.at)} < killedAt - std::chrono::milliseconds(200))
+                mustHave = r.value;
+        ASSERT_GT(mustHave, 0) << "the child saved for " << killAfterMs << " ms";
+        Settings reloaded(temp.Path());
+        EXPECT_GE(reloaded.GetInt("coins"), mustHave) << reports.size() << " saves reported";
+        EXPECT_LE(reloaded.GetInt("coins"), reports.back().value + 1);
+        EXPECT_EQ(reloaded.GetString("padding"), padding) << "the file is whole";
+        EXPECT_FALSE(fs::exists(temp.Path() / "settings.json.damaged-1"));
+        EXPECT_TRUE(TempFiles(temp.Path()).empty());
+    }
+}
+
+// Opening a store removes what interrupted writes left, but never the file a live write is busy with
+// (another process's store of the same directory, or the game's writer while a tool opens the store).
+TEST(SettingsTest, OpeningAStoreLeavesAWriteInProgressAlone) {
+    TempDir temp;
+    const fs::path busy = temp.Path() / "settings.json.tmp-busy00";
+    const fs::path dead = temp.Path() / "settings.json.tmp-dead00";
+    WriteBytes(busy, "{\"coins\": {\"type\": \"int\", \"val");
+    WriteBytes(dead, "{\"coins\": {\"type\": \"int\", \"val");
+    const int writer = ::open(busy.c_str(), O_RDONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);  // as a write in progress holds it
+    {
+        Settings opened(temp.Path());
+        EXPECT_TRUE(fs::exists(busy)) << "the write in progress keeps its file";
+        EXPECT_FALSE(fs::exists(dead)) << "an interrupted write's file is removed";
+    }
+    ::close(writer);  // the writer is done or dead: its lock is gone
+    Settings later(temp.Path());
+    EXPECT_TRUE(TempFiles(temp.Path()).empty());
 }
 
 TEST(SettingsTest, SaveWritesOnlyAfterAChange) {
@@ -331,6 +424,7 @@ TEST(SettingsTest, SaveWritesOnlyAfterAChange) {
         step.change(settings);
         EXPECT_EQ(settings.HasUnsavedChanges(), step.writes);
         EXPECT_TRUE(settings.Save());
+        EXPECT_TRUE(settings.Flush());
         EXPECT_FALSE(settings.HasUnsavedChanges());
         EXPECT_EQ(settings.WriteCount() - writesBefore, step.writes ? 1 : 0);
         EXPECT_EQ(inode() != inodeBefore, step.writes);
@@ -347,15 +441,24 @@ TEST(SettingsTest, FailedSaveKeepsTheChangesPending) {
     WriteBytes(dir, "in the way");
     {
         LogCapture log;
-        EXPECT_FALSE(settings.Save());
+        EXPECT_FALSE(settings.Flush());
         EXPECT_TRUE(log.Has(LogLevel::Error, {settings.FilePath().string()}));
     }
     EXPECT_TRUE(settings.HasUnsavedChanges());
     EXPECT_EQ(settings.WriteCount(), 0);
+    {
+        // The next save learns of the failure and hands the changes over again.
+        LogCapture log;
+        EXPECT_FALSE(settings.Save());
+        EXPECT_FALSE(settings.Flush());
+    }
+    EXPECT_TRUE(settings.HasUnsavedChanges());
 
     fs::remove(dir);
     fs::create_directories(dir);
-    EXPECT_TRUE(settings.Save());
+    EXPECT_TRUE(settings.Flush());
+    EXPECT_FALSE(settings.HasUnsavedChanges());
+    EXPECT_EQ(settings.WriteCount(), 1);
     EXPECT_EQ(Settings(dir).GetInt("coins"), 5);
 }
 

@@ -315,6 +315,49 @@ TEST(CoreTweens, JumpIsTheStraightMoveWithOneArcPerHopAndEndsExactly) {
     EXPECT_EQ(t.LocalPosition(), to) << "the exact end point";
 }
 
+TEST(CoreTweens, AnEndlessJumpLoopGoesOnWhileItsObjectIsInactive) {
+    TweenFixture f;
+    Transform& cup = f.Make("Cup");
+    cup.SetLocalPosition({1, 2, 0});
+    int completions = 0;
+    Tween::LocalJump(cup, cup.LocalPosition(), 1, 1, 1).SetLoops(-1).OnComplete([&] { ++completions; });
+    f.game.Frames(25);
+    EXPECT_GT(cup.LocalPosition().y, 2.5f) << "in the air a quarter of the way through a hop";
+    cup.Owner().SetActive(false);
+    f.game.Frames(100);
+    EXPECT_GT(cup.LocalPosition().y, 2.5f) << "a hop later, in the air again: the loop went on while inactive";
+    cup.Owner().SetActive(true);
+    f.game.Frames(25 + 600);
+    EXPECT_NEAR(cup.LocalPosition().x, 1, 1e-5) << "it jumps in place";
+    EXPECT_GE(cup.LocalPosition().y, 2 - 1e-5) << "never below its start";
+    EXPECT_EQ(completions, 0) << "an endless loop never completes";
+}
+
+TEST(CoreTweens, AWorldJumpLandsOnTheWorldPointUnderAMovedParent) {
+    // Under a parent that is moved and scaled, the world jump lands on the world point and rises along
+    // the world's up; the local jump to the same numbers lands elsewhere.
+    for (const bool world : {true, false}) {
+        TweenFixture f;
+        Transform& parent = f.Make("Basket");
+        parent.SetPosition({5, -1, 0});
+        parent.SetLocalScale({2, 2, 1});
+        Transform& t = f.Make("Potato");
+        t.SetParent(&parent, false);
+        t.SetLocalPosition({0, 0, 0});
+        const Vector3 to{7, 3, 0};
+        Tween tween = world ? Tween::Jump(t, to, 5, 1, 1.0f) : Tween::LocalJump(t, to, 5, 1, 1.0f);
+        tween.SetEase(Ease::Linear);
+        f.game.Frames(50);
+        const float straightY = world ? -1 + (3 - -1) * 0.5f : -1 + 2 * (3 * 0.5f);
+        EXPECT_NEAR(t.Position().y - straightY, world ? 5 : 10, 1e-3)
+            << (world ? "world" : "local") << ": the hop's top halfway, in world units";
+        f.game.Frames(51);
+        const Vector3 end = world ? to : Vector3{5 + 2 * 7, -1 + 2 * 3, 0};
+        EXPECT_NEAR(t.Position().x, end.x, 1e-4) << (world ? "world" : "local");
+        EXPECT_NEAR(t.Position().y, end.y, 1e-4) << (world ? "world" : "local");
+    }
+}
+
 TEST(CoreTweens, WhatEndsATweenEarly) {
     struct EndCase {
         const char* name;

@@ -84,7 +84,9 @@ TEST(RewardedButtons, SkippingTheLevelComesOnlyWithTheReward) {
     ASSERT_TRUE(s.WatchAd(true));
     EXPECT_EQ(s.Setting(Level), 2) << "the reward skips to the next level";
     EXPECT_GE(s.MaxCalls("placement SkipLevel"), 1u) << "the placement reached the network";
-    // The game killed right after the skip: what the next start reads from storage.
+    // The game killed right after the skip: what the next start reads from storage once the writer has
+    // written what the skip saved (within 100 ms; headless frames take no wall time, so the test waits).
+    EXPECT_TRUE(s.game.Settings().WaitForWrites());
     Engine::Settings stored(s.game.DataDirectory());
     EXPECT_EQ(stored.GetInt(Level), 2) << "the paid-for skip is on disk at once";
     EXPECT_EQ(stored.GetInt(VisibleLevel), 2);

@@ -71,7 +71,10 @@ TEST(LevelPlay, TheTestLevelPlaysFromTheFirstStepToTheWinPanel) {
     EXPECT_TRUE(s.Active("TestLevel/WinMode"));
     EXPECT_FALSE(s.Active("Canvas/GamePlayUi"));
 
-    // The counters were flushed with the stars: a fresh store of the same directory has them.
+    // The counters were saved with the stars: once the writer is done (headless frames take no wall
+    // time), a fresh store of the same directory has them.
+    EXPECT_TRUE(s.game.Settings().WaitForWrites());
+    EXPECT_FALSE(s.game.Settings().HasUnsavedChanges());
     Engine::Settings reread(s.game.DataDirectory());
     EXPECT_EQ(reread.GetInt(Game::GameConstants::Level), 2);
     EXPECT_EQ(reread.GetInt(Game::GameConstants::VisibleLevel), 2);
@@ -107,9 +110,10 @@ TEST(LevelPlay, NextReloadsIntoTheNextLevel) {
 
 TEST(LevelPlay, ALevelWithoutItsTemplateShowsTheSelectionAndSaysWhy) {
     Testing::LogCapture log;
-    PlayScene s({{Game::GameConstants::Level, 3},
-                 {Game::GameConstants::VisibleLevel, 3}});  // template 4 is not there
-    EXPECT_TRUE(log.Contains("has no template 'Levels/Level4'"));
+    // Level 6 plays template 7, which this data cannot load.
+    PlayScene s({{Game::GameConstants::Level, 6}, {Game::GameConstants::VisibleLevel, 6}}, false, false,
+                {Testing::TestGame::TestData() / "UnloadableLevel"});
+    EXPECT_TRUE(log.Contains("has no template 'Levels/Level7'"));
     EXPECT_TRUE(s.Active("Canvas/LevelSelection"));
     EXPECT_EQ(s.Level(), nullptr);
     ASSERT_NE(s.Overlay().CurrentToast(), nullptr) << "the player is told";
@@ -118,11 +122,12 @@ TEST(LevelPlay, ALevelWithoutItsTemplateShowsTheSelectionAndSaysWhy) {
 
 TEST(LevelPlay, ACardWhoseLevelCannotLoadSaysSoAndTheSelectionStaysUsable) {
     Testing::LogCapture log;
-    PlayScene s({{Game::GameConstants::Level, 1}, {Game::GameConstants::VisibleLevel, 3}}, true);
+    PlayScene s({{Game::GameConstants::Level, 1}, {Game::GameConstants::VisibleLevel, 6}}, true, false,
+                {Testing::TestGame::TestData() / "UnloadableLevel"});
     const std::string cards = "Canvas/LevelSelection/Viewport/Content/Card";
-    s.game.Tap(s.ScreenOf(cards + "3"));  // level 3 plays template 4, which is not there
+    s.game.Tap(s.ScreenOf(cards + "6"));  // level 6 plays template 7, which this data cannot load
     s.game.Frames(2);
-    EXPECT_TRUE(log.Contains("has no template 'Levels/Level4'")) << "the log line stays";
+    EXPECT_TRUE(log.Contains("has no template 'Levels/Level7'")) << "the log line stays";
     ASSERT_NE(s.Overlay().CurrentToast(), nullptr) << "the player is told";
     EXPECT_EQ(s.Overlay().CurrentToast()->text, Game::LevelLoad::LevelUnavailableToast);
     EXPECT_FALSE(s.Overlay().CurrentToast()->isLong);

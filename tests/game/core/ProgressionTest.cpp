@@ -132,6 +132,7 @@ TEST(LevelProgression, TheStoredStarsOfALevelNeverGoDown) {
         }
         s.game.Frames(3);
         EXPECT_EQ(s.Setting("Level_1_Stars"), c.wantStored) << c.name;
+        EXPECT_TRUE(s.game.Settings().WaitForWrites()) << c.name;  // the save is on disk within 100 ms
         EXPECT_EQ(Engine::Settings(s.game.DataDirectory()).GetInt("Level_1_Stars"), c.wantStored)
             << c.name << ": on disk";
         ASSERT_TRUE(s.Active("Canvas/LevelSelection")) << c.name << ": Home leads to the selection";

@@ -2,9 +2,12 @@
 // panel) or taken (a star less, a minute more, the countdown going again when the dialog closes), and
 // the win panel's stars appearing one by one.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/core/GameConstants.h"
@@ -72,6 +75,63 @@ TEST(LevelTimer, TakingExtraTimeCostsAStarAndTheDialogRestartsTheCountdown) {
     s.game.Seconds(0.5);
     EXPECT_FALSE(s.Active("Canvas/ExtraTimeHolder")) << "the dialog has popped out";
     EXPECT_LT(s.timer->GetRemainingTime(), 60);
+}
+
+// The test level's first two steps, by the pointer; the spoon of the last step is left.
+void PlayTheFirstTwoSteps(Testing::PlayScene& s) {
+    s.game.Seconds(1);  // the apple's activation hop
+    s.game.Drag(s.ScreenOf("TestLevel/Play/Step1/Apple"), s.ScreenOf("TestLevel/Play/Step1/Bowl"), 12);
+    s.game.Seconds(1.5);
+    s.game.Tap(s.ScreenOf("TestLevel/Play/Step2/Switch"));
+    s.game.Seconds(1.5);
+}
+
+// The last part is reported 0.2 s before the countdown ends, so it runs out during the 0.4 s before the
+// level-complete tick: the level is already won, and nothing is offered.
+TEST(LevelTimer, ATimeOutAfterTheLastPartIsReportedOffersNothing) {
+    double sequence = 0;  // from the spoon's tap to the level being won
+    {
+        Testing::PlayScene m({{Level, 1}, {VisibleLevel, 1}});
+        PlayTheFirstTwoSteps(m);
+        const double tapped = Engine::Time::TimeSinceStart();
+        m.game.Tap(m.ScreenOf("TestLevel/Play/Step3/Spoon"));
+        for (int i = 0; i < 1000 && !m.Level()->IsWon(); ++i)
+            m.game.Frames(1);
+        ASSERT_TRUE(m.Level()->IsWon());
+        sequence = Engine::Time::TimeSinceStart() - tapped;
+    }
+    Testing::PlayScene s({{Level, 1}, {VisibleLevel, 1}});
+    auto* timer = s.Find("LevelTimer")->GetComponent<Game::TimeManager>();
+    PlayTheFirstTwoSteps(s);
+    while (timer->GetRemainingTime() > sequence + 0.2)
+        s.game.Frames(1);
+    s.game.Tap(s.ScreenOf("TestLevel/Play/Step3/Spoon"));
+    for (int i = 0; i < 1000 && !s.Level()->IsWon(); ++i)
+        s.game.Frames(1);
+    ASSERT_TRUE(s.Level()->IsWon());
+    EXPECT_GT(timer->GetRemainingTime(), 0.1f) << "won with a little time left";
+    s.game.Audio().ClearRecords();
+    bool offered = false;
+    for (int frame = 0; frame < 30; ++frame) {  // 0.3 s
+        s.game.Frames(1);
+        offered = offered || s.Active("Canvas/ExtraTimeHolder");
+    }
+    ASSERT_EQ(timer->GetRemainingTime(), 0) << "the countdown ran out before the tick";
+    EXPECT_FALSE(s.Level()->IsCompleted()) << "still in the last transition";
+    for (int frame = 0; frame < 50; ++frame) {
+        s.game.Frames(1);
+        offered = offered || s.Active("Canvas/ExtraTimeHolder");
+    }
+    EXPECT_FALSE(offered) << "no extra-time offer for a won level";
+    const auto played = s.game.Audio().PlayedClips();
+    EXPECT_EQ(std::find(played.begin(), played.end(), "Sounds/Fail"), played.end()) << "no fail sound";
+    for (int i = 0; i < 1000 && !s.Active("Canvas/WinPanel"); ++i)
+        s.game.Frames(1);
+    ASSERT_TRUE(s.Active("Canvas/WinPanel"));
+    s.game.Seconds(3.5);
+    s.game.Tap(s.ScreenOf("Canvas/WinPanel/NextBtn"));
+    s.game.Frames(2);
+    EXPECT_TRUE(s.Active("TestLevelFive")) << "Next takes the press: level 2 plays template 5";
 }
 
 TEST(LevelTimer, ExtraTimeNeverTakesTheStarsBelowOne) {

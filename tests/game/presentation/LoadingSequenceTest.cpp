@@ -1,6 +1,7 @@
 // The start of the program as on a phone: the first loading screen, the splash and the play scene,
 // waiting for the privacy policy on a first run and going straight through on a later one.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,28 @@ TEST(LoadingSequence, LaterRunGoesStraightThroughAndTheAcceptButtonLoadsOnlyOnce
     s.game.Seconds(10);
     EXPECT_EQ(s.loads, (std::vector<std::string>{"Loading", "Splash", "GamePlay"}))
         << "one load of the play scene";
+}
+
+TEST(LoadingSequence, TheSplashDialoguesReadButtonClicksAndOpensThePolicy) {
+    Startup s(true);
+    ASSERT_TRUE(s.started);
+    s.SecondsUntilSceneChanges(5);
+    ASSERT_EQ(s.Scene(), "Splash");
+    s.game.Frames(2);
+    s.game.Tap(s.game.ScreenOf(*s.game.Find("Splash/PrivacyButton")));
+    s.game.Seconds(0.5);
+    ASSERT_TRUE(s.Active("Splash/DialogueHolder/PrivacyDialogue"));
+    s.game.Audio().ClearRecords();
+    s.game.Tap(s.game.ScreenOf(*s.game.Find("Splash/DialogueHolder/PrivacyDialogue/ReadButton")));
+    s.game.Frames(1);
+    EXPECT_EQ(s.game.Device().openedUrls, std::vector<std::string>{"https://example.com/privacy-policy"})
+        << "once, through the button's own link";
+    const auto played = s.game.Audio().PlayedClips();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "Sounds/Button"), 1) << "the splash's click";
+
+    s.game.Find("Splash")->GetComponent<Game::LoadingSplash>()->VisitWebsite();
+    s.game.Frames(1);
+    EXPECT_EQ(s.game.Device().openedUrls.size(), 1u) << "VisitWebsite itself only clicks";
 }
 
 }  // namespace

@@ -47,6 +47,14 @@ struct RateUs : Testing::PlayScene {
             return p.content.kind == Platform::PanelKind::ReviewPrompt;
         });
     }
+    // Frames until the store's review prompt shows (at most 3 s); the frames waited, or -1.
+    int RunUntilPrompt() {
+        for (int i = 0; i < 300; ++i) {
+            if (PromptShown()) return i;
+            game.Frames(1);
+        }
+        return -1;
+    }
     static bool Reported(const std::string& text) {
         for (const Game::AnalyticsEvent& e : Game::AnalyticsJournal::Events())
             if (e.name == "Extras" && std::find(e.path.begin(), e.path.end(), text) != e.path.end())
@@ -126,6 +134,52 @@ TEST(RateUs, LowRatingsAndNoThanksCloseWithoutAReview) {
         EXPECT_FALSE(r.Store().Contains("requestReviewFlow")) << c.name;
         EXPECT_FALSE(r.PromptShown()) << c.name;
     }
+}
+
+// One rating per showing of the panel: a second tap during the 0.5 s before the thank-you changes
+// nothing (no second report, no second store review, which would share the first one's ticket).
+TEST(RateUs, ASecondTapBeforeTheThankYouChangesNothing) {
+    RateUs r;
+    r.OpenPrompt();
+    ASSERT_TRUE(r.Active(Panel));
+    r.TapStar(4);
+    r.game.Seconds(0.2);
+    r.TapStar(5);
+    int lit = 0;
+    for (const Engine::Ref<Engine::UiImage>& star : r.Manager().AllStars)
+        lit += star->sprite == r.Manager().GoldStar ? 1 : 0;
+    EXPECT_EQ(lit, 4) << "the stars of the first tap stay";
+    r.game.Seconds(1.5);
+    EXPECT_TRUE(RateUs::Reported("4 Stars"));
+    EXPECT_FALSE(RateUs::Reported("5 Stars")) << "one rating reported";
+    const auto calls = r.Store().Entries();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "requestReviewFlow"), 1) << "one review request";
+    EXPECT_FALSE(r.Active(Panel));
+    EXPECT_TRUE(r.TimerRunning());
+    ASSERT_GE(r.RunUntilPrompt(), 0);
+    r.Overlay().PressButton(StoreReviewStandIn::SubmitButton);
+    r.game.Seconds(1);
+    EXPECT_FALSE(r.PromptShown()) << "one prompt, answered";
+}
+
+// The store review started twice at once (CallRateUs is designer-bound): each run launches with the
+// ticket the store gave it, and both end.
+TEST(RateUs, TwoStoreReviewsAtOnceEachLaunchWithTheirOwnTicket) {
+    RateUs r;
+    r.OpenPrompt();
+    r.Manager().CallRateUs();
+    r.game.Seconds(0.05);
+    r.Manager().CallRateUs();
+    for (int prompt = 0; prompt < 2; ++prompt) {
+        ASSERT_GE(r.RunUntilPrompt(), 0) << "prompt " << prompt + 1;
+        r.Overlay().PressButton(StoreReviewStandIn::SubmitButton);
+        r.game.Frames(2);
+    }
+    r.game.Seconds(1);
+    const auto calls = r.Store().Entries();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "launchReviewFlow ticket 1"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "launchReviewFlow ticket 2"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "launchReviewFlow done"), 2);
 }
 
 TEST(RateUs, ExactlyTheChosenNumberOfStarsLights) {

@@ -25,7 +25,8 @@ using Platform::HeadlessAudio;
 constexpr const char* PanelPath = "Canvas/SettingsHolder/SettingsPanel";
 
 struct Settings : Testing::PlayScene {
-    Settings() : PlayScene({}, true) {}
+    explicit Settings(std::vector<std::pair<std::string, int>> preset = {})
+        : PlayScene(std::move(preset), true) {}
     void Open() {
         game.Tap(ScreenOf("Canvas/LevelSelection/SettingsButton"));
         game.Frames(2);
@@ -103,6 +104,23 @@ TEST(SettingPanel, MusicAndVibrationSwitchesActAtOnce) {
     EXPECT_EQ(s.game.Device().openedUrls, std::vector<std::string>{"https://example.com/privacy-policy"});
 }
 
+// Music off when the play scene loaded: the sound manager switched the music channel's source off.
+// Switching music on in the settings must make it sound at once, not only after the next load.
+TEST(SettingPanel, MusicSwitchedOnAfterALoadWithMusicOffSoundsAtOnce) {
+    Settings panel({{musicStatus, 1}});
+    Settings& s = panel;
+    ASSERT_FALSE(panel.Channel("Music").IsPlaying());
+    panel.Open();
+    panel.Tap("MusicRow");
+    EXPECT_EQ(s.Setting(musicStatus), 0);
+    EXPECT_TRUE(panel.Channel("Music").IsEnabled()) << "the channel's source is on again";
+    EXPECT_TRUE(panel.Channel("Music").IsPlaying());
+    EXPECT_TRUE(panel.Audio().MusicEnabled()) << "the sound manager follows the switch";
+    s.game.Audio().ClearRecords();
+    s.game.Frames(2);
+    EXPECT_TRUE(panel.Channel("Music").IsPlaying()) << "and keeps sounding";
+}
+
 TEST(SettingPanel, EverySwitchReachesStorageAtOnce) {
     struct Case {
         const char* row;
@@ -112,10 +130,13 @@ TEST(SettingPanel, EverySwitchReachesStorageAtOnce) {
                          Case{"VibrationRow", vibrationStatus}}) {
         Settings s;
         s.Open();
-        // What a start after a crash would read: the file as it is now.
+        // What a start after a crash would read: the file as it is once the writer has written what
+        // the switch saved (within 100 ms; headless frames take no wall time, so the test waits for it).
         s.Tap(c.row);
+        EXPECT_TRUE(s.game.Settings().WaitForWrites());
         EXPECT_EQ(Engine::Settings(s.game.DataDirectory()).GetInt(c.key), 1) << c.row << " off";
         s.Tap(c.row);
+        EXPECT_TRUE(s.game.Settings().WaitForWrites());
         EXPECT_EQ(Engine::Settings(s.game.DataDirectory()).GetInt(c.key, 7), 0) << c.row << " on again";
     }
 }

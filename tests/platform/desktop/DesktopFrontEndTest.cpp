@@ -233,5 +233,50 @@ TEST_F(DesktopFrontEndTest, AVibrationShowsAShortIndicatorAndF12SavesTheScreenIn
     SDL_FreeSurface(saved);
 }
 
+// A window smaller than the screen shows the screen scaled down. Its picture is whole: the software
+// renderer used to scale every copy apart and round its position and size separately, which opened
+// 1-pixel seams between the pieces of a picture (and between neighbouring pictures).
+TEST(DesktopFrontEndScaled, ASpriteInAScaledDownWindowHasNoSeams) {
+    Testing::UseDummyDrivers();
+    Testing::TempDirectory data;
+    DesktopOptions o;
+    o.assetRoots = {Testing::TestGame::TestData(), Testing::TestGame::SourceDir() / "assets"};
+    o.dataDirectory = data.Path();
+    o.windowWidth = 472;
+    o.windowHeight = 840;  // the screen at 0.65625
+    DesktopFrontEnd game(o);
+    std::string problem;
+    ASSERT_TRUE(game.Open(problem)) << problem;
+    ASSERT_TRUE(game.Start("DesktopClick"));
+    Engine::SceneObject* target = game.GetRuntime().GetWorld().Find("Target");
+    ASSERT_NE(target, nullptr);
+    // The 200-pixel white target is about 131 window pixels wide. Its body, less a margin for the
+    // rounded edges and less the label across its middle, is all white wherever it stands: the
+    // offsets (screen pixels) put its edges at different fractions of a window pixel.
+    constexpr double kScale = 840.0 / 1280;
+    for (int offset : {0, 3, 5, 7, 11, 13, 17}) {
+        target->GetTransform().SetPosition({offset / 100.0f, -offset / 100.0f, 0});
+        game.Frame(0.01);
+        SDL_Surface* shown = SDL_GetWindowSurface(game.Window());
+        ASSERT_NE(shown, nullptr) << SDL_GetError();
+        ASSERT_EQ(shown->format->format, static_cast<uint32_t>(SDL_PIXELFORMAT_RGB888))
+            << "what PixelOf reads";
+        const int cx = static_cast<int>((360 + offset) * kScale),
+                  cy = static_cast<int>((640 + offset) * kScale);
+        int wrong = 0;
+        std::string first;
+        // A cross through the body, out to a few pixels from its edges, clear of the rounded corners.
+        for (int y = cy - 62; y <= cy + 62; ++y)
+            for (int x = cx - 62; x <= cx + 62; ++x) {
+                const bool inCross = std::abs(x - cx) <= 40 || std::abs(y - cy) <= 40;
+                if (!inCross || std::abs(y - cy) < 12) continue;  // the corners; the label
+                if (Testing::PixelOf(*shown, x, y) == kTargetWhite) continue;
+                if (wrong++ == 0) first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        EXPECT_EQ(wrong, 0) << "offset " << offset
+                            << ": pixels of the target that are not white; the first at " << first;
+    }
+}
+
 }  // namespace
 }  // namespace Platform

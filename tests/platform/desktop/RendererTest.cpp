@@ -178,10 +178,84 @@ TEST_F(RendererTest, TexturesAndCompositesAreRemadeOnlyWhenWhatTheyShowChanges) 
         EXPECT_EQ(texts.Renders() - renders, c.textRenders) << c.what;
         EXPECT_EQ(masks.Compositions() - compositions, c.compositions) << c.what << " (two masked sprites)";
     }
-    EXPECT_TRUE(At(260, 1200).Near(kRed, 8) || At(300, 1200).Near(kRed, 8) || At(340, 1200).Near(kRed, 8))
-        << "the recoloured text shows in its new colour";
+    // Somewhere in the text's box (pixels 210..510, 1150..1250), whatever the font's strokes.
+    int red = 0;
+    for (int y = 1150; y < 1250; ++y)
+        for (int x = 210; x < 510; ++x)
+            red += At(x, y).Near(kRed, 8) ? 1 : 0;
+    EXPECT_GT(red, 50) << "the recoloured text shows in its new colour";
     EXPECT_TRUE(At(440, 620).Near(kGold, 40)) << "the inside sprite follows the moved mask";
     EXPECT_TRUE(At(640, 620).Near(kBackground, 40));
+}
+
+// Nine-slice: the picture's 10-pixel border keeps its size on a sliced image while a simple one stretches
+// it; an image smaller than its borders shrinks them; and however the image is placed and scaled, on
+// either of the software renderer's ways (a white image prepared at its size, a tinted one drawn in
+// parts), its parts meet without a gap showing the green behind.
+TEST(RendererSliced, BordersKeepTheirSizeAndThePartsMeetWithoutSeams) {
+    std::string problem;
+    std::unique_ptr<OffscreenRenderer> picture = OffscreenRenderer::Create(720, 1280, {}, problem);
+    ASSERT_NE(picture, nullptr) << problem;
+    Testing::TestGame game;
+    ASSERT_TRUE(game.Start("DesktopSliced"));
+    game.Frames(1);
+    picture->Draw(game.GetRuntime());
+    const auto at = [&](int x, int y) { return Testing::PixelOf(*picture->Surface(), x, y); };
+    const std::vector<Probe> probes = {
+        {"sliced: the left border", 165, 190, kRed},
+        {"sliced: the middle just past the left border", 175, 190, kBlue},
+        {"sliced: the right border", 555, 190, kRed},
+        {"sliced: the middle just before the right border", 545, 190, kBlue},
+        {"sliced: the top border", 360, 134, kRed},
+        {"sliced: the middle under the top border", 360, 145, kBlue},
+        {"simple: the left border stretched with the picture", 240, 390, kRed},
+        {"simple: the middle past the stretched border", 275, 390, kBlue},
+        {"smaller than its borders: all border", 160, 560, kRed},
+    };
+    for (const Probe& p : probes) {
+        const Testing::Rgb shown = at(p.x, p.y);
+        EXPECT_TRUE(shown.Near(p.expected, 40))
+            << p.what << " at (" << p.x << ", " << p.y << "): " << shown << ", expected " << p.expected;
+    }
+    // Scaled by 1.37 from a fractional position: 333 x 138 pixels round (360.4, 639.4) and (360.4, 840).
+    struct Scaled {
+        const char* what;
+        int centreY;
+    };
+    for (const Scaled& c :
+         {Scaled{"tinted, drawn in parts", 639}, Scaled{"white, prepared at its size", 840}}) {
+        int seams = 0;
+        for (int x = 196; x <= 525; ++x)
+            seams += at(x, c.centreY).g > 60 ? 1 : 0;
+        for (int y = c.centreY - 66; y <= c.centreY + 66; ++y)
+            seams += at(360, y).g > 60 ? 1 : 0;
+        EXPECT_EQ(seams, 0) << c.what << ": pixels of the background inside the image";
+        EXPECT_TRUE(at(200, c.centreY).Near(kRed, 60))
+            << c.what << ": the left border " << at(200, c.centreY);
+        EXPECT_TRUE(at(215, c.centreY).Near(kBlue, 60)) << c.what << ": the middle " << at(215, c.centreY);
+    }
+}
+
+// An outlined text has a rim of its outline colour round its strokes; a plain one has none.
+TEST(RendererText, AnOutlinedTextHasARimOfItsOutlineColour) {
+    std::string problem;
+    std::unique_ptr<OffscreenRenderer> picture = OffscreenRenderer::Create(720, 1280, {}, problem);
+    ASSERT_NE(picture, nullptr) << problem;
+    Testing::TestGame game;
+    ASSERT_TRUE(game.Start("DesktopSliced"));
+    game.Frames(1);
+    picture->Draw(game.GetRuntime());
+    const auto count = [&](int left, Testing::Rgb colour) {
+        int n = 0;
+        for (int y = 1040; y < 1140; ++y)
+            for (int x = left; x < left + 300; ++x)
+                n += Testing::PixelOf(*picture->Surface(), x, y).Near(colour, 30) ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(count(30, kMagenta), 600) << "the outlined text's rim";
+    EXPECT_GT(count(30, kWhite), 300) << "the outlined text's strokes over its rim";
+    EXPECT_EQ(count(390, kMagenta), 0) << "the plain text";
+    EXPECT_GT(count(390, kWhite), 300) << "the plain text's strokes";
 }
 
 TEST(RendererFont, AMissingFontIsAClearErrorNamingItAndTheWayToChooseAnother) {

@@ -59,12 +59,14 @@ TEST(ScreenshotCommand, ALevelIsShownOrItsAbsenceReported) {
         RunGame("", "screenshot --level 1" + overlay + " --out " + (out.Path() / "one.png").string());
     EXPECT_EQ(shown.code, 0) << shown.out;
     EXPECT_TRUE(std::filesystem::is_regular_file(out.Path() / "one.png")) << shown.out;
-    // Level 3 plays template 4, which this data does not have.
+    // Level 6 plays template 7, which this data cannot load.
+    const std::string unloadable =
+        " --assets " + (Testing::TestGame::TestData() / "UnloadableLevel").string();
     const Result missing =
-        RunGame("", "screenshot --level 3" + overlay + " --out " + (out.Path() / "three.png").string());
+        RunGame("", "screenshot --level 6" + unloadable + " --out " + (out.Path() / "six.png").string());
     EXPECT_EQ(missing.code, 1) << missing.out;
-    EXPECT_NE(missing.out.find("Levels/Level4"), std::string::npos) << missing.out;
-    EXPECT_FALSE(std::filesystem::exists(out.Path() / "three.png")) << "no picture";
+    EXPECT_NE(missing.out.find("Levels/Level7"), std::string::npos) << missing.out;
+    EXPECT_FALSE(std::filesystem::exists(out.Path() / "six.png")) << "no picture";
 }
 
 TEST(ScreenshotCommand, AStepIsShownAfterTheStepsBeforeItArePlayedOrItsAbsenceReported) {

@@ -14,7 +14,8 @@ TEST(Dishes, EachPlaysFromTheFirstStepToTheWinPanel) {
         const char* root;
         std::vector<DishStep> (*steps)();
     };
-    const Case cases[] = {{1, "ApplePie", ApplePieSteps}, {2, "BobaTea", BobaTeaSteps}};
+    const Case cases[] = {
+        {1, "ApplePie", ApplePieSteps}, {2, "BobaTea", BobaTeaSteps}, {3, "Burger", BurgerSteps}};
     for (const Case& c : cases) {
         DishScene s(c.level);
         ASSERT_TRUE(s.started) << c.root;

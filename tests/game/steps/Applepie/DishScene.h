@@ -83,6 +83,23 @@ public:
         return reached;
     }
 
+    // Reaches step `index` from the current one without playing the steps in between: their parts are
+    // reported through the level's task handler, as their scripts would, and each transition is waited for;
+    // `reports` then counts from the step reached. For tests of one step's scripts on their own.
+    bool SkipTo(int index) {
+        auto* handler = Level()->Owner().GetComponent<Game::TaskHendler>();
+        if (!Until([this] { return !Level()->InTransition(); }, 15)) return false;
+        for (int i = Level()->TaskCount; i < index; ++i) {
+            if (!Until([this, i] { return Level()->TaskCount == i && !Level()->InTransition(); }, 15))
+                return false;
+            while (Level()->TaskCount == i && !Level()->InTransition())
+                handler->CompleteTask();
+        }
+        const bool reached = ReachStep(index);
+        reports = 0;
+        return reached;
+    }
+
     TestGame game;
     bool started = false;
     // Parts reported through the level's task handler.
@@ -101,6 +118,7 @@ struct DishStep {
 // The dishes' steps in playing order, each played the way a player would.
 std::vector<DishStep> ApplePieSteps();
 std::vector<DishStep> BobaTeaSteps();
+std::vector<DishStep> BurgerSteps();
 
 inline bool PlayUpTo(DishScene& s, const std::vector<DishStep>& steps, int index) {
     for (int i = 0; i < index; ++i) {
