@@ -293,6 +293,12 @@ void CheckScriptWiring(const Prototype& p,
                         type.name +
                             " switches the objects in Hides off and nothing switches them on again: bind its "
                             "ActivateAll (an event list or a clip event)");
+            if (type.resetsToLocalOrigin && !(obj.position == Engine::Vector3{}))
+                problem(
+                    true, oi, "position",
+                    type.name +
+                        " puts its object back at local (0, 0, 0) after each action: place the object there "
+                        "(move its parent instead)");
             // Arrays indexed by the script.
             const Engine::PrototypeComponent* position = PositionHandlerOf(obj);
             const size_t slots = position ? Targets(*position, "possiblePositions").size() : 0;

@@ -98,6 +98,8 @@ public:
     // It switches the colliders in Hides off and leaves switching them on again (ActivateAll) to the
     // level's data.
     bool switchesHidesOff = false;
+    // The type puts its object back at local (0, 0, 0) after an action: the data must keep it there.
+    bool resetsToLocalOrigin = false;
     // The object's script reads its PositionHandler's first slot, whatever its gesture.
     bool usesSlot = false;
     // The script makes its object draggable by itself when it starts.

@@ -17,7 +17,9 @@ void BreakTheEgg::Describe(Engine::TypeBuilder<BreakTheEgg>& t) {
     t.Field("count", &BreakTheEgg::count)
         .Field("EggBrokenShape", &BreakTheEgg::EggBrokenShape)
         .Field("Egg", &BreakTheEgg::Egg)
-        .Plays(Engine::Gesture::Tap, 1);
+        .Plays(Engine::Gesture::Tap, 1)
+        .MinLength("EggBrokenShape", kCracks + 1)
+        .ResetsToLocalOrigin();
 }
 
 void BreakTheEgg::OnPress() {
