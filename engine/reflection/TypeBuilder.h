@@ -323,6 +323,12 @@ public:
         info_.resetsToLocalOrigin = true;
         return *this;
     }
+    // Held where it stands with canDrag false (a grater, a hand mixer): its collider, not canDrag, says
+    // whether it can be played.
+    TypeBuilder& PressedInPlace() {
+        info_.pressedInPlace = true;
+        return *this;
+    }
     // The script reads its PositionHandler's first slot (a spot it jumps to, a picture it shows), so
     // the object needs one whatever its gesture.
     TypeBuilder& UsesSlot() {
@@ -384,6 +390,7 @@ const TypeInfo& TypeRegistry::Build(const char* name) {
     info.groupStartField = info.base->groupStartField;
     info.switchesHidesOff = info.base->switchesHidesOff;
     info.resetsToLocalOrigin = info.base->resetsToLocalOrigin;
+    info.pressedInPlace = info.base->pressedInPlace;
     info.usesSlot = info.base->usesSlot;
     info.activatesItself = info.base->activatesItself;
     if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>) {

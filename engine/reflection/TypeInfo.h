@@ -100,6 +100,9 @@ public:
     bool switchesHidesOff = false;
     // The type puts its object back at local (0, 0, 0) after an action: the data must keep it there.
     bool resetsToLocalOrigin = false;
+    // The object is held where it stands with canDrag false: canDrag tells neither whether it can be
+    // played nor whether it has acted (its collider does).
+    bool pressedInPlace = false;
     // The object's script reads its PositionHandler's first slot, whatever its gesture.
     bool usesSlot = false;
     // The script makes its object draggable by itself when it starts.
