@@ -323,8 +323,8 @@ public:
         info_.resetsToLocalOrigin = true;
         return *this;
     }
-    // Held where it stands with canDrag false (a grater, a hand mixer): its collider, not canDrag, says
-    // whether it can be played.
+    // Played where it stands with canDrag false (a grater or a hand mixer held down, a knife released
+    // in place): its collider, not canDrag, says whether it can be played.
     TypeBuilder& PressedInPlace() {
         info_.pressedInPlace = true;
         return *this;

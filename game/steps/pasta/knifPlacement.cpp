@@ -11,7 +11,8 @@ ENGINE_REGISTER(knifPlacement)
 void knifPlacement::Describe(Engine::TypeBuilder<knifPlacement>& t) {
     t.Field("CuttingAnim", &knifPlacement::CuttingAnim)
         .Plays(Engine::Gesture::Release, 0)
-        .Target("CuttingAnim");
+        .Target("CuttingAnim")
+        .PressedInPlace();
 }
 
 namespace {
