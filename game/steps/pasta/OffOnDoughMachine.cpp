@@ -1,6 +1,7 @@
 #include "game/steps/pasta/OffOnDoughMachine.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "game/steps/toolkit/StepToolkit.h"
 
