@@ -121,7 +121,7 @@ std::vector<AutoplayReport> AutoplaySession(const std::vector<fs::path>& roots,
             if (!reports.back().completed) break;
         }
     }
-    game.GetRuntime().Quit();
+    if (!game.GetRuntime().Quit()) reports.back().saveFailed = true;
     return reports;
 }
 
@@ -163,8 +163,10 @@ int RunAutoplay(const CommonOptions& options, const std::string& levels, const s
 
     std::vector<std::string> reports;
     bool allCompleted = played.size() == list.size();
+    bool saved = true;
     for (const AutoplayReport& report : played) {
         allCompleted = allCompleted && report.completed;
+        saved = saved && !report.saveFailed;
         std::cout << fmt::format(
             "level {:>2} (template {:>2}): {} in {} frames, {:.1f} s, {} steps, {} parts{}\n", report.level,
             report.templateNumber, report.completed ? "completed" : "NOT completed", report.frames,
@@ -181,6 +183,12 @@ int RunAutoplay(const CommonOptions& options, const std::string& levels, const s
         for (size_t i = 0; i < reports.size(); ++i)
             out << "  " << reports[i] << (i + 1 < reports.size() ? ",\n" : "\n");
         out << "]\n";
+    }
+    if (!saved) {
+        Engine::Log::Error(
+            "autoplay: the stored settings could not be saved in {}",
+            options.dataDir.empty() ? std::string("the run's data directory") : options.dataDir);
+        return 1;
     }
     return allCompleted ? 0 : 1;
 }

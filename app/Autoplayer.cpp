@@ -361,11 +361,14 @@ bool Autoplayer::GoToNextLevel() {
     for (int i = 0; i < 60 * 10 && std::fabs(next->LocalPosition().x - Game::LevelCompete::NextButtonX) > 1;
          ++i)
         game_.Frames(1);
+    // The old manager by its handle: a new one may be allocated at the same address.
+    const Engine::Ref<Game::GameManager> old = Game::GameManager::Instance();
     game_.Tap(game_.ScreenOf(next->Owner()));
-    // The scene reloads at the end of the frame; the old level manager goes with it.
-    for (int i = 0; i < 60 * 5 && Game::GameManager::Instance().Get() == manager; ++i)
-        game_.Frames(1);
-    return Game::GameManager::Instance().Get() != manager;
+    // The scene reloads at the end of the frame, or once the interstitial Next brought up has been
+    // watched and closed; the old level manager goes with it.
+    for (int i = 0; i < 60 * 30 && Game::GameManager::Instance().Id() == old.Id(); ++i)
+        if (!AnswerAds()) game_.Frames(1);
+    return Game::GameManager::Instance().Id() != old.Id() && Game::GameManager::Instance().Get();
 }
 
 AutoplayReport Autoplayer::PlayUntilStep(int level, int step, double maxSeconds) {

@@ -27,6 +27,8 @@ struct AutoplayReport {
     int level = 0;
     int templateNumber = 0;
     bool completed = false;
+    // The stored settings could not be written when the run ended.
+    bool saveFailed = false;
     int steps = 0;
     int parts = 0;
     uint64_t frames = 0;

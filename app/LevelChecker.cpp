@@ -648,6 +648,17 @@ void CheckPictures(const Prototype& p, const std::string& file, std::vector<Leve
     }
 }
 
+// Why the asset just asked for did not load, without the file name the message may start with (the
+// problem line names the file itself).
+std::string LoadProblem(const Engine::AssetDatabase& assets, const std::string& file) {
+    std::string why = assets.LastError();
+    if (why.empty()) return "cannot be loaded";
+    for (const std::string& prefix : {file + ": ", file.substr(0, file.rfind('.')) + ": "})
+        while (why.starts_with(prefix))
+            why.erase(0, prefix.size());
+    return why;
+}
+
 }  // namespace
 
 std::string LevelProblem::ToString() const {
@@ -705,20 +716,64 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
                       IsGroupMember(p, f.targetObject, pc.instance->Type())))
                     referrers[f.targetObject].insert(static_cast<int32_t>(o));
 
+    // Each group object once, with the steps that name it (in step order) and the objects under it; and
+    // for every object the nearest group above it. Linear in the template's size however many steps a
+    // group serves.
+    struct StepGroup {
+        int32_t object;
+        std::vector<size_t> steps;
+        std::vector<int32_t> objects;
+    };
+    std::vector<StepGroup> stepGroups;
+    std::map<int32_t, size_t> groupIndex;
     for (size_t s = 0; s < steps.size(); ++s) {
         const std::string stepField = fmt::format("levelData[0].stepTasks[{}]", s);
-        const int32_t group = groups[s];
-        if (group < 0) {
+        if (groups[s] < 0) {
             problem(true, root, stepField + ".LevelParts", "the step has no group object");
             continue;
         }
         if (steps[s].partsCount < 1) problem(true, root, stepField + ".partsCount", "must be at least 1");
+        auto [it, added] = groupIndex.emplace(groups[s], stepGroups.size());
+        if (added) stepGroups.push_back({groups[s], {}, {}});
+        stepGroups[it->second].steps.push_back(s);
+    }
+    std::vector<int32_t> nearestGroup(p.objects.size(), -1);
+    for (size_t o = 0; o < p.objects.size(); ++o) {
+        int32_t at = static_cast<int32_t>(o);
+        while (at >= 0 && !groupIndex.count(at))
+            at = p.objects[static_cast<size_t>(at)].parent;
+        nearestGroup[o] = at;
+        // An object belongs to every group above it (a group inside another is in both).
+        for (int32_t up = at; up >= 0; up = p.objects[static_cast<size_t>(up)].parent)
+            if (auto g = groupIndex.find(up); g != groupIndex.end())
+                stepGroups[g->second].objects.push_back(static_cast<int32_t>(o));
+    }
+    // A step whose group (or something above it) is scaled to nothing can be neither seen nor pressed.
+    for (const StepGroup& g : stepGroups)
+        for (int32_t up = g.object; up >= 0; up = p.objects[static_cast<size_t>(up)].parent) {
+            const Engine::Vector3& scale = p.objects[static_cast<size_t>(up)].scale;
+            if (scale.x == 0 || scale.y == 0) {
+                problem(true, up, "scale",
+                        fmt::format("scaled to nothing: nothing of step {} ('{}') can be seen or pressed",
+                                    g.steps.front(), ObjectPath(p, g.object)));
+                break;
+            }
+        }
+    for (const StepGroup& g : stepGroups)
+        if (g.steps.size() > 1)
+            problem(
+                true, root, fmt::format("levelData[0].stepTasks[{}].LevelParts", g.steps[1]),
+                fmt::format("{} steps share the group '{}' (steps {} and {}{}): each step needs a group of "
+                            "its own",
+                            g.steps.size(), ObjectPath(p, g.object), g.steps[0], g.steps[1],
+                            g.steps.size() > 2 ? fmt::format(" and {} more", g.steps.size() - 2) : ""));
 
+    for (const StepGroup& stepGroup : stepGroups) {
+        const int32_t group = stepGroup.object;
         int reported = 0;
         std::set<std::set<int32_t>> countedGroups;
-        for (size_t o = 0; o < p.objects.size(); ++o) {
-            const auto oi = static_cast<int32_t>(o);
-            if (!IsUnder(p, oi, group)) continue;
+        for (const int32_t oi : stepGroup.objects) {
+            const auto o = static_cast<size_t>(oi);
             const PrototypeObject& obj = p.objects[o];
             for (const auto& pc : obj.components) {
                 const Engine::TypeInfo& type = pc.instance->Type();
@@ -804,16 +859,21 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
                                 "count the members not yet activated as done (start the collider off and "
                                 "activate every member first)");
                 // References stay inside the step's own group (or outside every step).
-                for (const ReferenceFixup& f : pc.fixups)
-                    for (size_t other = 0; other < groups.size(); ++other)
-                        if (other != s && groups[other] >= 0 && IsUnder(p, f.targetObject, groups[other]))
-                            problem(true, oi, PathText(f),
-                                    fmt::format("{} refers to '{}' of step {}", type.name,
-                                                ObjectPath(p, f.targetObject), other));
+                for (const ReferenceFixup& f : pc.fixups) {
+                    if (f.targetObject < 0) continue;
+                    const int32_t into = nearestGroup[static_cast<size_t>(f.targetObject)];
+                    if (into >= 0 && into != group && !IsUnder(p, f.targetObject, group))
+                        problem(true, oi, PathText(f),
+                                fmt::format("{} refers to '{}' of step {}", type.name,
+                                            ObjectPath(p, f.targetObject),
+                                            stepGroups[groupIndex[into]].steps.front()));
+                }
             }
         }
-        if (steps[s].partsCount >= 1 && reported != steps[s].partsCount)
-            problem(true, root, stepField + ".partsCount",
+        for (const size_t s : stepGroup.steps)
+            if (steps[s].partsCount >= 1 && reported != steps[s].partsCount)
+                problem(
+                    true, root, fmt::format("levelData[0].stepTasks[{}].partsCount", s),
                     fmt::format("step '{}' needs {} parts, but its scripts and entry points report {}",
                                 p.objects[static_cast<size_t>(group)].name, steps[s].partsCount, reported));
     }
@@ -848,8 +908,7 @@ std::vector<LevelProblem> LevelChecker::CheckAll() {
         const std::string file = path + ".json";
         const Engine::Prototype* level = assets_.LoadTemplate(path);
         if (!level) {
-            out.push_back(
-                {true, file, "", "", assets_.LastError().empty() ? "cannot be loaded" : assets_.LastError()});
+            out.push_back({true, file, "", "", LoadProblem(assets_, file)});
             return;
         }
         auto found = CheckTemplate(*level, file);
@@ -858,7 +917,7 @@ std::vector<LevelProblem> LevelChecker::CheckAll() {
 
     const Engine::Prototype* scene = assets_.LoadScene("GamePlay");
     if (!scene) {
-        out.push_back({true, "Scenes/GamePlay.json", "", "", assets_.LastError()});
+        out.push_back({true, "Scenes/GamePlay.json", "", "", LoadProblem(assets_, "Scenes/GamePlay.json")});
     } else {
         const Game::GameManager* manager = nullptr;
         for (const PrototypeObject& o : scene->objects)
@@ -876,10 +935,21 @@ std::vector<LevelProblem> LevelChecker::CheckAll() {
             checkFile(path);
         }
     }
-    // Every scene of the build, and the level cards the selection shows for each template it plays.
-    for (const std::string& name : assets_.BuildScenes())
-        if (const Engine::Prototype* built = assets_.LoadScene(name))
-            CheckPictures(*built, "Scenes/" + name + ".json", out);
+    // Every scene of the build loads (the game cannot start otherwise), and the level cards the selection
+    // shows for each template it plays.
+    const std::string buildList = "Scenes/BuildSettings.json";
+    const std::string before = assets_.LastError();
+    const std::vector<std::string>& built = assets_.BuildScenes();
+    if (built.empty())
+        out.push_back({true, buildList, "", "",
+                       assets_.LastError() != before ? LoadProblem(assets_, buildList) : "lists no scene"});
+    for (const std::string& name : built) {
+        const std::string file = "Scenes/" + name + ".json";
+        if (const Engine::Prototype* loaded = assets_.LoadScene(name))
+            CheckPictures(*loaded, file, out);
+        else
+            out.push_back({true, file, "", "", LoadProblem(assets_, file)});
+    }
     if (scene)
         for (const PrototypeObject& o : scene->objects)
             for (const auto& pc : o.components)

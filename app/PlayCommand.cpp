@@ -32,7 +32,11 @@ int RunHeadless(const CommonOptions& options, const PlayOptions& play) {
     Engine::Log::Info("headless: {} frames ({:.2f} s), {:.2f} s of game time, scene '{}'",
                       Engine::Time::FrameCount(), Engine::Time::UnscaledTime(),
                       Engine::Time::TimeSinceStart(), Engine::SceneManager::ActiveSceneName());
-    game.GetRuntime().Quit();
+    if (!game.GetRuntime().Quit()) {
+        Engine::Log::Error("headless: the stored settings could not be saved in {}",
+                           ho.dataDirectory.string());
+        return 1;
+    }
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // A shipped level template loaded cold (parsed and instantiated), the autoplay's speed over the first
-// two levels at a 1/60 s step, in simulated seconds per wall-clock second, and the longest frames of a
+// two levels and over levels 4 to 6 at a 1/60 s step, in simulated seconds per wall-clock second, and
+// the longest frames of a
 // level win with the settings kept on a real disk (the win saves the stars).
 
 #include <algorithm>
@@ -46,7 +47,16 @@ void BM_LevelTemplateColdLoad(benchmark::State& state) {
     state.SetLabel(path);
     Engine::Log::SetStderrEnabled(true);
 }
-BENCHMARK(BM_LevelTemplateColdLoad)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelTemplateColdLoad)
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(3)
+    ->Arg(6)
+    ->Arg(7)
+    ->Arg(8)
+    ->Arg(9)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_AutoplayLevels1And2(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(false);
@@ -62,6 +72,22 @@ void BM_AutoplayLevels1And2(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(true);
 }
 BENCHMARK(BM_AutoplayLevels1And2)->Unit(benchmark::kMillisecond);
+
+// The cake, the cookies and the coffee (levels 4 to 6), each from a fresh start.
+void BM_AutoplayLevels4To6(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    double simulated = 0;
+    for (auto _ : state)
+        for (int level : {4, 5, 6}) {
+            const AutoplayReport r = AutoplayLevel({kAssets}, level, {}, 600);
+            if (!r.completed)
+                state.SkipWithError(("level " + std::to_string(level) + " did not finish").c_str());
+            simulated += r.seconds;
+        }
+    state.counters["simulated_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    Engine::Log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_AutoplayLevels4To6)->Unit(benchmark::kMillisecond);
 
 // Wall time between frame starts, i.e. each frame's own work (the autoplay's pointer work between two
 // frames is a few microseconds). The win is the frame after which the level's stars are stored.

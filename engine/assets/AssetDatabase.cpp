@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -28,12 +27,16 @@ namespace {
 
 AssetDatabase* currentAssets = nullptr;
 
+// The whole file, read at once into a buffer of its size.
 std::optional<std::string> ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
+    std::ifstream in(p, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) return std::nullopt;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.read(bytes.data(), size);
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
 }
 
 uint32_t BigEndian32(const unsigned char* p) {
@@ -43,14 +46,17 @@ uint32_t LittleEndian32(const unsigned char* p) {
     return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
 }
 
-// The first `count` bytes of a file (fewer when it is shorter).
-std::optional<std::string> ReadHead(const fs::path& p, size_t count) {
+// `count` bytes of a file from `from` (fewer at its end).
+std::optional<std::string> ReadRange(const fs::path& p, uintmax_t from, size_t count) {
     std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in || !in.seekg(static_cast<std::streamoff>(from))) return std::nullopt;
     std::string bytes(count, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(count));
     bytes.resize(static_cast<size_t>(in.gcount()));
     return bytes;
+}
+std::optional<std::string> ReadHead(const fs::path& p, size_t count) {
+    return ReadRange(p, 0, count);
 }
 
 // Width and height from a PNG's header (its first 24 bytes).
@@ -64,19 +70,19 @@ bool PngSize(const std::string& bytes, float& w, float& h) {
     return w > 0 && h > 0;
 }
 
-// Length in seconds of a PCM WAV file.
-bool WavLength(const std::string& bytes, float& seconds) {
-    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
-        return false;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+// Length in seconds of a PCM WAV file of `fileSize` bytes, from its first bytes: its chunks up to the
+// data chunk's header (a data chunk longer than the file counts as far as the file goes).
+bool WavLength(const std::string& head, uintmax_t fileSize, float& seconds) {
+    if (head.size() < 12 || head.compare(0, 4, "RIFF") != 0 || head.compare(8, 4, "WAVE") != 0) return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(head.data());
     uint32_t byteRate = 0;
-    for (size_t at = 12; at + 8 <= bytes.size();) {
+    for (size_t at = 12; at + 8 <= head.size();) {
         const uint32_t size = LittleEndian32(p + at + 4);
-        if (bytes.compare(at, 4, "fmt ") == 0 && at + 20 <= bytes.size())
+        if (head.compare(at, 4, "fmt ") == 0 && at + 20 <= head.size())
             byteRate = LittleEndian32(p + at + 16);
-        if (bytes.compare(at, 4, "data") == 0 && byteRate > 0) {
-            const size_t available = std::min<size_t>(size, bytes.size() - at - 8);
-            seconds = static_cast<float>(available) / static_cast<float>(byteRate);
+        if (head.compare(at, 4, "data") == 0 && byteRate > 0) {
+            const uintmax_t available = std::min<uintmax_t>(size, fileSize - at - 8);
+            seconds = static_cast<float>(static_cast<double>(available) / byteRate);
             return true;
         }
         at += 8 + size + (size & 1);
@@ -85,18 +91,39 @@ bool WavLength(const std::string& bytes, float& seconds) {
 }
 
 // Length in seconds of an Ogg Vorbis file: the last page's granule position over the sample rate.
-bool OggLength(const std::string& bytes, float& seconds) {
-    const size_t id = bytes.find("\x01vorbis");
-    if (bytes.compare(0, 4, "OggS") != 0 || id == std::string::npos || id + 16 > bytes.size()) return false;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const uint32_t rate = LittleEndian32(p + id + 12);
-    const size_t last = bytes.rfind("OggS");
-    if (rate == 0 || last == std::string::npos || last + 14 > bytes.size()) return false;
+// The rate is in the identification header near the start, the last page within the file's tail.
+bool OggLength(const std::string& head, const std::string& tail, float& seconds) {
+    const size_t id = head.find("\x01vorbis");
+    if (head.compare(0, 4, "OggS") != 0 || id == std::string::npos || id + 16 > head.size()) return false;
+    const uint32_t rate = LittleEndian32(reinterpret_cast<const unsigned char*>(head.data()) + id + 12);
+    const size_t last = tail.rfind("OggS");
+    if (rate == 0 || last == std::string::npos || last + 14 > tail.size()) return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(tail.data());
     uint64_t granule = 0;
     for (int i = 7; i >= 0; --i)
         granule = (granule << 8) | p[last + 6 + static_cast<size_t>(i)];
     seconds = static_cast<float>(static_cast<double>(granule) / rate);
     return true;
+}
+
+// The length of a sound file from its head (and, for Ogg, its tail): the whole file is never read,
+// except a WAV whose data chunk starts beyond the head.
+constexpr size_t kSoundHeadBytes = 4096;
+constexpr size_t kOggTailBytes = 65536 + 1024;  // an Ogg page is at most 65,307 bytes
+bool SoundLength(const fs::path& file, float& seconds) {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(file, ec);
+    if (ec) return false;
+    const auto head = ReadHead(file, kSoundHeadBytes);
+    if (!head) return false;
+    if (WavLength(*head, size, seconds)) return true;
+    if (head->compare(0, 4, "OggS") == 0) {
+        const auto tail = ReadRange(file, size > kOggTailBytes ? size - kOggTailBytes : 0, kOggTailBytes);
+        return tail && OggLength(*head, *tail, seconds);
+    }
+    if (size <= head->size() || head->compare(0, 4, "RIFF") != 0) return false;
+    const auto whole = ReadFile(file);
+    return whole && WavLength(*whole, size, seconds);
 }
 
 // A stable, pleasant colour for a placeholder, from its name.
@@ -257,8 +284,9 @@ std::unique_ptr<Asset> AssetDatabase::LoadPrototype(std::string_view path, const
         std::vector<std::string>& v;
         ~Pop() { v.pop_back(); }
     } pop{loading_};
-    return PrototypeLoader::Load(key, file, *text, singleRoot,
-                                 [this](AssetKind kind, const std::string& p) { return Load(kind, p); });
+    return PrototypeLoader::Load(key, file, *text, singleRoot, [this](AssetKind kind, const std::string& p) {
+        return LoadOrThrow(kind, p);
+    });
 }
 
 const Prototype* AssetDatabase::LoadTemplate(std::string_view path) {
@@ -350,9 +378,8 @@ std::unique_ptr<Asset> AssetDatabase::MakeAudioClip(std::string_view path) {
     for (const char* ext : {".wav", ".ogg"}) {
         auto file = Resolve(p + ext);
         if (!file) continue;
-        auto bytes = ReadFile(*file);
         float seconds = 0;
-        if (bytes && (WavLength(*bytes, seconds) || OggLength(*bytes, seconds))) {
+        if (SoundLength(*file, seconds)) {
             clip->length = seconds;
             clip->file = file->string();
             known = true;
@@ -401,7 +428,7 @@ const Asset* AssetDatabase::Load(AssetKind kind, std::string_view path) {
                 if (auto text = ReadText(file))
                     loaded = AnimatorController::Load(
                         std::string(path), file, *text,
-                        [this](AssetKind k, const std::string& p) { return Load(k, p); });
+                        [this](AssetKind k, const std::string& p) { return LoadOrThrow(k, p); });
                 break;
             }
             case AssetKind::Record:
@@ -409,10 +436,20 @@ const Asset* AssetDatabase::Load(AssetKind kind, std::string_view path) {
         }
     } catch (const json::exception& e) {
         Report(std::string(path) + ": " + e.what());
+        failures_[std::make_pair(kind, std::string(path))] = std::string(path) + ": " + e.what();
     } catch (const std::exception& e) {
         Report(e.what());
+        failures_[std::make_pair(kind, std::string(path))] = e.what();
     }
     return Store(kind, path, std::move(loaded));
+}
+
+const Asset* AssetDatabase::LoadOrThrow(AssetKind kind, std::string_view path) {
+    const Asset* asset = Load(kind, path);
+    if (!asset)
+        if (auto it = failures_.find(std::make_pair(kind, std::string(path))); it != failures_.end())
+            throw DataError(it->second);
+    return asset;
 }
 
 const RecordAsset* AssetDatabase::LoadRecord(std::string_view path, const TypeInfo& type) {
@@ -432,7 +469,19 @@ const RecordAsset* AssetDatabase::LoadRecord(std::string_view path, const TypeIn
             c.asset = [this](AssetKind kind, const std::string& p) { return Load(kind, p); };
             FieldPath fp;
             if (!j.is_object()) JsonReader::Fail(c, fp, "expected an object with the fields of " + type.name);
-            JsonReader::ReadFields(j, type, loaded->Data(), c, fp);
+            // One bad field keeps its default and is reported; the other fields still load. Each member is
+            // read into a scratch record first, so a value that fails half-way never lands in the record.
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                const json one = {{it.key(), it.value()}};
+                std::unique_ptr<void, void (*)(void*)> scratch(type.createRecord(), type.destroyRecord);
+                try {
+                    JsonReader::ReadFields(one, type, scratch.get(), c, fp);
+                } catch (const DataError& e) {
+                    Report(e.what());
+                    continue;
+                }
+                JsonReader::ReadFields(one, type, loaded->Data(), c, fp);
+            }
         }
     } catch (const std::exception& e) {
         Report(e.what());
@@ -479,6 +528,7 @@ std::vector<std::string> AssetDatabase::List(std::string_view folder, std::strin
 void AssetDatabase::Clear() {
     cache_.clear();
     catalogs_.clear();
+    failures_.clear();
     buildScenes_.clear();
     buildScenesRead_ = false;
 }

@@ -23,7 +23,9 @@ void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
         .Field("sortingLayer", &SpriteRenderer::sortingLayer)
         .Field("sortingOrder", &SpriteRenderer::sortingOrder)
         .Field("maskInteraction", &SpriteRenderer::maskInteraction)
-        .Field("size", &SpriteRenderer::size);
+        .Field("size", &SpriteRenderer::size)
+        // Event lists switch a picture on and off (a tool shown again after it was put away).
+        .Method("SetEnabled", &SpriteRenderer::SetEnabled);
 }
 
 ENGINE_REGISTER(SpriteMask)

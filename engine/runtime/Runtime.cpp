@@ -142,9 +142,9 @@ void Runtime::SetFocused(bool focused) {
     if (!focused) settings_->Flush();
 }
 
-void Runtime::Quit() {
+bool Runtime::Quit() {
     Application::quitting_ = true;
-    if (settings_) settings_->Flush();
+    return !settings_ || settings_->Flush();
 }
 
 }  // namespace Engine

@@ -75,8 +75,9 @@ public:
     void SetPaused(bool paused);
     void SetFocused(bool focused);
     // Flushes what the player stored and waits for the file; the front end calls it before it exits.
-    // Pausing and losing focus flush the same way.
-    void Quit();
+    // Pausing and losing focus flush the same way. False when the stored settings could not be written
+    // (the writer has logged why): the run must not end as a success.
+    bool Quit();
 
     World& GetWorld() { return *world_; }
     Scheduler& GetScheduler() { return *scheduler_; }

@@ -129,27 +129,40 @@ Settings::~Settings() = default;
 
 int Settings::GetInt(std::string_view key, int def) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return def;
+    if (it == values_.end()) {
+        WarnUnreadable(key);
+        return def;
+    }
     const int* value = std::get_if<int>(&it->second);
     return value ? *value : def;
 }
 
 float Settings::GetFloat(std::string_view key, float def) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return def;
+    if (it == values_.end()) {
+        WarnUnreadable(key);
+        return def;
+    }
     const float* value = std::get_if<float>(&it->second);
     return value ? *value : def;
 }
 
 std::string Settings::GetString(std::string_view key, std::string def) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return def;
+    if (it == values_.end()) {
+        WarnUnreadable(key);
+        return def;
+    }
     const std::string* value = std::get_if<std::string>(&it->second);
     return value ? *value : def;
 }
 
 template <typename T>
 void Settings::Set(std::string_view key, T value) {
+    if (auto kept = unreadable_.find(key); kept != unreadable_.end()) {
+        unreadable_.erase(kept);
+        dirty_ = true;
+    }
     auto it = values_.lower_bound(key);
     if (it != values_.end() && it->first == key) {
         const T* old = std::get_if<T>(&it->second);
@@ -172,7 +185,7 @@ void Settings::SetString(std::string_view key, std::string value) {
 }
 
 bool Settings::HasKey(std::string_view key) const {
-    return values_.find(key) != values_.end();
+    return values_.find(key) != values_.end() || unreadable_.find(key) != unreadable_.end();
 }
 
 std::optional<SettingKind> Settings::KindOf(std::string_view key) const {
@@ -190,7 +203,18 @@ std::vector<std::string> Settings::Keys() const {
     return keys;
 }
 
+std::vector<std::string> Settings::UnreadableKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, text] : unreadable_)
+        keys.push_back(key);
+    return keys;
+}
+
 void Settings::DeleteKey(std::string_view key) {
+    if (auto kept = unreadable_.find(key); kept != unreadable_.end()) {
+        unreadable_.erase(kept);
+        dirty_ = true;
+    }
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
@@ -198,9 +222,18 @@ void Settings::DeleteKey(std::string_view key) {
 }
 
 void Settings::DeleteAll() {
-    if (values_.empty()) return;
+    if (values_.empty() && unreadable_.empty()) return;
     values_.clear();
+    unreadable_.clear();
     dirty_ = true;
+}
+
+void Settings::WarnUnreadable(std::string_view key) const {
+    if (unreadable_.find(key) == unreadable_.end()) return;
+    for (const std::string& warned : warnedUnreadable_)
+        if (warned == key) return;
+    warnedUnreadable_.emplace_back(key);
+    Log::Warning("settings: the stored value of \"{}\" cannot be read; the game uses the default", key);
 }
 
 bool Settings::Save() {
@@ -210,6 +243,7 @@ bool Settings::Save() {
     }
     const bool failed = writer_ && writer_->LastWriteFailed();
     if (!dirty_ && !failed) return true;
+    if (copyBeforeRewrite_) KeepCopyOfUnreadable();
     if (!writer_) writer_ = std::make_unique<SettingsWriter>(file_);
     writer_->Hand(Serialize());
     dirty_ = false;
@@ -284,10 +318,35 @@ void Settings::Load() {
     }
     std::string problem;
     for (const auto& [key, entry] : doc.items()) {
-        if (std::optional<Value> value = EntryValue(entry, problem))
+        if (std::optional<Value> value = EntryValue(entry, problem)) {
             values_.emplace(key, std::move(*value));
-        else
-            Log::Warning("settings file {}: skipped key \"{}\": {}", file_.string(), key, problem);
+        } else {
+            unreadable_.emplace(key, entry.dump());
+            Log::Warning("settings file {}: the entry \"{}\" cannot be read ({}); it is kept as it is",
+                         file_.string(), key, problem);
+        }
+    }
+    copyBeforeRewrite_ = !unreadable_.empty();
+}
+
+void Settings::KeepCopyOfUnreadable() {
+    copyBeforeRewrite_ = false;
+    for (int n = 1;; ++n) {
+        fs::path copy = file_;
+        copy += fmt::format(".damaged-{}", n);
+        std::error_code ec;
+        if (fs::symlink_status(copy, ec).type() != fs::file_type::not_found) {
+            if (!ec) continue;
+        } else if (fs::copy_file(file_, copy, ec)) {
+            Log::Warning(
+                "settings file {} holds entries that cannot be read ({} of them); kept a copy of it "
+                "as {} before rewriting it (the entries are written back unchanged)",
+                file_.string(), unreadable_.size(), copy.string());
+            return;
+        }
+        Log::Error("settings file {}: no copy of it could be kept before rewriting it ({})", file_.string(),
+                   ec.message());
+        return;
     }
 }
 
@@ -330,6 +389,8 @@ std::string Settings::Serialize() const {
             value);
         doc[key] = std::move(entry);
     }
+    for (const auto& [key, text] : unreadable_)
+        doc[key] = json::parse(text, nullptr, false);
     std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace);
     text += '\n';
     return text;

@@ -20,8 +20,12 @@
 // 1.0 stays a float and a string "5" stays a string. Non-finite floats are stored as the strings "nan",
 // "inf" and "-inf". Strings are stored as UTF-8; invalid byte sequences are saved as U+FFFD.
 //
-// At construction a damaged file is moved aside to settings.json.damaged-N and the store starts empty;
-// entries of the wrong shape are skipped with a warning. Main thread only (the writer is its own).
+// At construction a damaged file is moved aside to settings.json.damaged-N and the store starts empty.
+// An entry that cannot be read (a value of the wrong type or an unknown shape, written by hand or by
+// another version) is never dropped: it is kept as it is and written back unchanged, and the first save
+// that rewrites such a file first keeps a copy of it beside it (settings.json.damaged-N) and says so. A
+// read of such a key gets the default, with a warning naming the key; setting the key replaces it.
+// Main thread only (the writer is its own).
 
 #include <filesystem>
 #include <functional>
@@ -62,10 +66,13 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string value);
 
+    // True also for a key whose entry cannot be read.
     bool HasKey(std::string_view key) const;
     std::optional<SettingKind> KindOf(std::string_view key) const;
-    // All keys, sorted.
+    // All keys with a value, sorted (not those whose entry cannot be read).
     std::vector<std::string> Keys() const;
+    // The keys whose entries cannot be read, sorted; they are kept as they were in the file.
+    std::vector<std::string> UnreadableKeys() const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -97,11 +104,19 @@ private:
     void Set(std::string_view key, T value);
     void Load();
     void MoveAside(std::string_view problem);
+    // Copies the file beside itself before its first rewrite, while it holds unreadable entries.
+    void KeepCopyOfUnreadable();
+    // The default for a key whose entry cannot be read, with a warning the first time.
+    void WarnUnreadable(std::string_view key) const;
     std::string Serialize() const;
 
     std::filesystem::path file_;
     // std::less<> lets lookups take a string_view without building a std::string.
     std::map<std::string, Value, std::less<>> values_;
+    // Entries that cannot be read, as their JSON text in the file.
+    std::map<std::string, std::string, std::less<>> unreadable_;
+    bool copyBeforeRewrite_ = false;
+    mutable std::vector<std::string> warnedUnreadable_;
     bool dirty_ = false;
     // Started at the first save of a store kept on disk.
     std::unique_ptr<SettingsWriter> writer_;

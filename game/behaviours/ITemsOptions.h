@@ -1,7 +1,8 @@
 #pragma once
 // ITemsOptions: an option picker (flavours, shapes, toppings): each option button shows its item in
 // the kitchen and on the win panel when chosen, marks itself selected and the others unselected, and
-// brings the next button, which raises OnCompelt. The option-picking step controllers derive from it.
+// brings the next button, which raises OnCompelt once each time it is shown. The option-picking step
+// controllers derive from it.
 
 #include <vector>
 

@@ -99,6 +99,10 @@ bool DesktopFrontEnd::Open(std::string& problem) {
             "window";
         return false;
     }
+    // The window reads no text (its keys are the F keys), so X11's compose table, which Xlib parses
+    // when SDL opens the input method (a sixth of the time to the first frame), is not needed. A
+    // compose file the user names is kept.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (!libraries_.Open(SDL_INIT_VIDEO | SDL_INIT_EVENTS, problem)) {
         problem = "no display (" + problem + "); use --headless to play without a window";
         return false;
@@ -127,6 +131,8 @@ bool DesktopFrontEnd::Open(std::string& problem) {
     if (SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
         frameTarget_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                          kScreenWidth, kScreenHeight);
+    // The whole picture is scaled to the window smoothly.
+    if (frameTarget_) SDL_SetTextureScaleMode(frameTarget_, SDL_ScaleModeLinear);
     RendererOptions ro;
     ro.fontFile = options_.fontFile;
     renderer_ = Renderer::Create(sdl_, ro, problem);
@@ -141,15 +147,19 @@ bool DesktopFrontEnd::Open(std::string& problem) {
 }
 
 bool DesktopFrontEnd::OpenWindowAndRenderer(int width, int height, std::string& problem) {
-    const auto openWindow = [&](uint32_t flags) {
+    const auto openWindow = [&] {
         window_ = SDL_CreateWindow("Cooking Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) problem = std::string("cannot open a window: ") + SDL_GetError();
         return window_ != nullptr;
     };
+    // A software renderer draws into the window's own framebuffer; SDL would otherwise back that
+    // framebuffer with an accelerated renderer, loading OpenGL after all. (Accelerated renderers do
+    // not use the framebuffer.)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const RendererChoice::Start start = RendererChoice::First(std::getenv("SDL_RENDER_DRIVER"));
     if (start == RendererChoice::Start::Accelerated) {
-        if (!openWindow(0)) return false;
+        if (!openWindow()) return false;
         sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         // OpenGL without a GPU driver is a software rasterizer: SDL's own software renderer draws
         // the same picture for much less, in a window of its own (this one holds a GL context).
@@ -162,17 +172,13 @@ bool DesktopFrontEnd::OpenWindowAndRenderer(int width, int height, std::string& 
             sdl_ = nullptr;
             SDL_DestroyWindow(window_);
             window_ = nullptr;
+            SDL_GL_UnloadLibrary();
         }
     }
-    if (!window_ && !openWindow(0)) return false;
+    if (!window_ && !openWindow()) return false;
     if (!sdl_ && start == RendererChoice::Start::SdlDecides)
         sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!sdl_) {
-        // The software renderer draws into the window's own framebuffer; SDL would otherwise back
-        // that framebuffer with an accelerated renderer, loading OpenGL after all.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_) {
         problem = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;

@@ -74,7 +74,9 @@ TTF_Font* Fonts::FontFor(int pixels, bool bold, bool fallback) {
     return font;
 }
 
-TTF_Font* Fonts::FontForText(const char* text, int pixels, bool bold) {
+TTF_Font* Fonts::FontForText(const char* text, int pixels, bool bold, bool plain) {
+    if (plain && !fallbackFile_.empty())
+        if (TTF_Font* font = FontFor(pixels, bold, true)) return font;
     TTF_Font* font = FontFor(pixels, bold);
     if (!font || fallbackFile_.empty()) return font;
     // Decodes UTF-8; a character the font lacks sends the whole string to the fallback, so a string
@@ -96,9 +98,10 @@ TTF_Font* Fonts::FontForText(const char* text, int pixels, bool bold) {
     return font;
 }
 
-SDL_Surface* Fonts::Render(const char* text, int pixels, bool bold, int wrapPixels, Engine::TextAlign align) {
+SDL_Surface* Fonts::Render(const char* text, int pixels, bool bold, int wrapPixels, Engine::TextAlign align,
+                           bool plain) {
     if (!text || !*text) return nullptr;
-    TTF_Font* font = FontForText(text, pixels, bold);
+    TTF_Font* font = FontForText(text, pixels, bold, plain);
     if (!font) return nullptr;
     TTF_SetFontWrappedAlign(font, align == Engine::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == Engine::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -150,8 +153,8 @@ SDL_Surface* Fonts::Outline(const SDL_Surface& text, int pixels) {
     return out;
 }
 
-bool Fonts::Measure(const char* text, int pixels, bool bold, int& width, int& height) {
-    TTF_Font* font = FontForText(text, pixels, bold);
+bool Fonts::Measure(const char* text, int pixels, bool bold, int& width, int& height, bool plain) {
+    TTF_Font* font = FontForText(text, pixels, bold, plain);
     return font && TTF_SizeUTF8(font, text, &width, &height) == 0;
 }
 

@@ -3,7 +3,8 @@
 // for, turning strings into white pictures that the renderer tints. The file is --font, else
 // $COOKING_GAME_FONT, else Comfortaa from Debian's fonts-comfortaa (rounded and friendly), else DejaVu
 // Sans from fonts-dejavu-core when Comfortaa is missing. A string with a character the chosen font does
-// not have (a tick, an arrow) is written in DejaVu Sans, when it is installed, rather than with boxes.
+// not have (a tick, an arrow) is written in DejaVu Sans, when it is installed, rather than with boxes;
+// so is plain text (the overlays of outside services, which keep their own plain look).
 
 #include <filesystem>
 #include <string>
@@ -39,12 +40,13 @@ public:
 
     // White text with its coverage in alpha (ARGB8888), wrapped at wrapPixels (0: only at line
     // breaks); null for an empty string. The caller frees it.
-    SDL_Surface* Render(const char* text, int pixels, bool bold, int wrapPixels, Engine::TextAlign align);
+    SDL_Surface* Render(const char* text, int pixels, bool bold, int wrapPixels, Engine::TextAlign align,
+                        bool plain = false);
     // The outline of rendered text (as Render makes it): its coverage grown by `pixels` on every side,
     // with a smooth edge, in a picture `pixels` larger than the text on every side. The caller frees it.
     static SDL_Surface* Outline(const SDL_Surface& text, int pixels);
     // The size the text would have on one line.
-    bool Measure(const char* text, int pixels, bool bold, int& width, int& height);
+    bool Measure(const char* text, int pixels, bool bold, int& width, int& height, bool plain = false);
 
 private:
     struct Face {
@@ -55,7 +57,7 @@ private:
     };
     TTF_Font* FontFor(int pixels, bool bold, bool fallback = false);
     // The font for `text`: the chosen one, or the fallback when the chosen one lacks a character.
-    TTF_Font* FontForText(const char* text, int pixels, bool bold);
+    TTF_Font* FontForText(const char* text, int pixels, bool bold, bool plain);
     // The bold face beside a font file, or empty.
     static std::filesystem::path BoldBeside(const std::filesystem::path& file);
 

@@ -53,7 +53,7 @@ int ButtonLabelPixels(const OverlaySurfaces::Panel& panel, size_t i, Renderer& r
     const bool corner = panel.content.buttons[i].placement == PanelButton::Placement::Corner;
     int pixels = std::max(8, static_cast<int>(rect.height * (corner ? 0.45f : 0.38f)));
     int w = 0, h = 0;
-    if (r.GetFonts().Measure(panel.content.buttons[i].label.c_str(), pixels, true, w, h) &&
+    if (r.GetFonts().Measure(panel.content.buttons[i].label.c_str(), pixels, true, w, h, true) &&
         static_cast<float>(w) > rect.width * 0.85f)
         pixels = std::max(
             8, static_cast<int>(static_cast<float>(pixels) * rect.width * 0.85f / static_cast<float>(w)));
@@ -184,7 +184,7 @@ void OverlayPainter::Draw(const OverlaySurfaces& surfaces, Renderer& renderer) {
         // Measured by drawing into a box as wide as a toast may be, then the pill is laid under it.
         const float maxWidth = screenW - 120 * s;
         int w = 0, h = 0;
-        if (!renderer.GetFonts().Measure(toast->text.c_str(), style.pixels, false, w, h)) return;
+        if (!renderer.GetFonts().Measure(toast->text.c_str(), style.pixels, false, w, h, true)) return;
         const float textWidth = std::min(static_cast<float>(w), maxWidth);
         const float lines = std::max(1.0f, std::ceil(static_cast<float>(w) / maxWidth));
         const float height = static_cast<float>(h) * lines + 36 * s;

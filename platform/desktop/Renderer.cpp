@@ -817,6 +817,9 @@ Engine::Vector2 Renderer::DrawText(std::string_view text, const TextStyle& style
     look.bold = style.bold;
     look.wrapPixels = style.wrap ? std::max(1, static_cast<int>(box.width)) : 0;
     look.align = style.align;
+    // What is drawn above the game (the overlays of outside services, developer labels) keeps a plain
+    // typeface of its own.
+    look.plain = true;
     const TextTextures::Texture t = texts_->ForString(text, look);
     if (!t.texture) return {};
     const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);

@@ -87,7 +87,7 @@ public:
     // Primitives for what is drawn above the game, in screen pixels with the origin at the bottom-left.
     void FillRect(Engine::Rect rect, Engine::Color color);
     void FillRoundedRect(Engine::Rect rect, float radius, Engine::Color color);
-    // Text inside the box, centred vertically; returns the size it took in pixels.
+    // Text inside the box, centred vertically, in the plain typeface; returns the size it took in pixels.
     Engine::Vector2 DrawText(std::string_view text, const TextStyle& style, Engine::Rect box);
 
     // Ends a frame: textures and composites not drawn for a while are released.

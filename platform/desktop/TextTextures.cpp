@@ -27,7 +27,7 @@ void TextTextures::Make(Entry& entry) {
     Release(entry.texture);
     ++renders_;
     SDL_Surface* surface = fonts_.Render(entry.text.c_str(), entry.look.pixels, entry.look.bold,
-                                         entry.look.wrapPixels, entry.look.align);
+                                         entry.look.wrapPixels, entry.look.align, entry.look.plain);
     if (!surface) return;
     entry.texture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     entry.texture.width = surface->w;

@@ -28,6 +28,8 @@ struct TextLook {
     Engine::TextAlign align = Engine::TextAlign::Center;
     // The outline's width in pixels; 0: none.
     int outline = 0;
+    // In the plain typeface (Fonts), not the game's.
+    bool plain = false;
     bool operator==(const TextLook&) const = default;
 };
 

@@ -91,6 +91,28 @@ TEST(Autoplay, ASessionGoesFromLevelToLevelThroughTheWinPanel) {
     EXPECT_GT(stored.GetInt("Level_2_Stars"), 0) << "the second level's stars stored";
 }
 
+TEST(Autoplay, ASessionPlaysLevelsSevenToNineInARow) {
+    // The grilled fish, the fried chicken and the fries, each from the previous one's Next (an
+    // interstitial comes up on the way, and the new scene's manager may sit where the old one was).
+    Testing::TempDirectory data;
+    {
+        Engine::Settings preset(data.Path());
+        preset.SetInt("Level", 7);
+        preset.SetInt("VisibleLevel", 7);
+        preset.Save();
+    }
+    Engine::Log::SetStderrEnabled(false);
+    const std::vector<AutoplayReport> r =
+        AutoplaySession({Testing::TestGame::SourceDir() / "assets"}, {7, 8, 9}, data.Path(), 600);
+    Engine::Log::SetStderrEnabled(true);
+    ASSERT_EQ(r.size(), 3u);
+    const int templates[] = {8, 9, 10};
+    for (size_t i = 0; i < r.size(); ++i) {
+        EXPECT_TRUE(r[i].completed) << r[i].ToJson();
+        EXPECT_EQ(r[i].templateNumber, templates[i]) << r[i].ToJson();
+    }
+}
+
 TEST(Autoplay, TheRateUsProfileIsAnsweredAndTheLevelStillWon) {
     // The profile's remote settings open the rate-us prompt in the middle of level 1; the autoplay gives
     // five stars and submits the store's review prompt, as a player would.

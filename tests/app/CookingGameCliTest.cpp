@@ -58,4 +58,20 @@ TEST(CookingGameCli, HeadlessPlayRunsTheGivenSecondsOfFramesWhateverTheGameClock
     }
 }
 
+// A disk that takes nothing (files may not grow, as on a full disk): a run that could not save what the
+// player stored ends as a failure, saying where.
+TEST(CookingGameCli, ARunThatCouldNotSaveTheStoredSettingsEndsAsAFailure) {
+    for (const char* command : {"autoplay --levels 1", "--headless --seconds 1"}) {
+        Testing::TempDirectory dir;
+        const Result r =
+            Testing::GameCommand::Run(std::string("trap '' XFSZ; ulimit -f 0; ") + COOKING_GAME_EXE,
+                                      std::string(command) + " --data-dir " + dir.Path().string());
+        EXPECT_EQ(r.code, 1) << command << "\n" << r.out;
+        EXPECT_NE(r.out.find("the stored settings could not be saved in " + dir.Path().string()),
+                  std::string::npos)
+            << command << "\n"
+            << r.out;
+    }
+}
+
 }  // namespace

@@ -75,6 +75,20 @@ TEST(LevelChecker, DesignerMistakesAreNamedByFileObjectAndField) {
              Component(l, {"Play", "Step2", "Switch"}, "TapStep")["IstoPlayAtStart"] = false;
          },
          "TestLevel/Play/Step2/Switch", "canDrag", "nothing makes this object draggable"},
+        {"two steps that share a group",
+         [](nlohmann::json& l) {
+             Component(l, {}, "LevelManager")["levelData"][0]["stepTasks"][2]["LevelParts"] = "#step1";
+         },
+         "TestLevel", "levelData[0].stepTasks[2].LevelParts",
+         "2 steps share the group 'TestLevel/Play/Step1'"},
+        {"a step group scaled to nothing",
+         [](nlohmann::json& l) {
+             for (auto& child : l["objects"][0]["children"])
+                 if (child["name"] == "Play")
+                     for (auto& step : child["children"])
+                         if (step["name"] == "Step2") step["scale"] = {1, 0, 1};
+         },
+         "TestLevel/Play/Step2", "scale", "scaled to nothing: nothing of step 1"},
         {"a root away from the origin",
          [](nlohmann::json& l) {
              l["objects"][0]["position"] = {1, 0};
@@ -431,6 +445,41 @@ TEST(LevelChecker, StepScriptWiringMistakesAreNamedByFileObjectAndField) {
                 p.message.find(c.wantText) != std::string::npos)
                 found = true;
             if (p.file == file) seen += p.ToString() + "\n";
+        }
+        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+    }
+}
+
+TEST(LevelChecker, FilesAroundTheLevelsThatCannotLoadAreErrorsWithTheirCause) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* text;
+        std::string wantFile, wantText;
+    };
+    const Case cases[] = {
+        {"a broken sprite catalog", "Sprites/ApplePie/sprites.json", "{\"FlourBox\": ", "Levels/Level1.json",
+         "(Sprites/ApplePie/sprites.json: not valid JSON at line 1"},
+        {"a broken scene of the build", "Scenes/Loading.json", "{\"objects\": [", "Scenes/Loading.json",
+         "not valid JSON at line 1"},
+        {"a broken build list", "Scenes/BuildSettings.json", "{\"scenes\": 5}", "Scenes/BuildSettings.json",
+         "expected {\"scenes\""},
+    };
+    for (const Case& c : cases) {
+        Testing::TempDirectory overlay;
+        const std::filesystem::path file = overlay.Path() / c.file;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << c.text;
+        std::string seen;
+        bool found = false;
+        for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::SourceDir() / "assets"})) {
+            if (!p.error) continue;
+            seen += p.ToString() + "\n";
+            if (p.file == c.wantFile && p.message.find(c.wantText) != std::string::npos) {
+                found = true;
+                EXPECT_EQ(p.message.find(c.wantFile), std::string::npos)
+                    << c.what << ": the file is named once";
+            }
         }
         EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
     }

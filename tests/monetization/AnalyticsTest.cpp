@@ -56,10 +56,9 @@ TEST(AdRevenue, EveryServiceGetsTheRecordInItsOwnForm) {
         R"(reportAdRevenue Rewarded 0.02 USD Unity unit unit-7 placement ExtraTime payload {"5.1.1":"AppLovin"})"));
 
     // What a person sees: one JSON object a line in the data directory.
-    std::ifstream file(g.game->DataDirectory() / Platform::Sdk::EventsFile::FileName);
-    std::string line;
     int revenueLines = 0;
-    while (std::getline(file, line)) {
+    for (const std::string& line : Platform::Sdk::EventsFile::ReadLines(
+             g.game->DataDirectory() / Platform::Sdk::EventsFile::FileName)) {
         const auto j = nlohmann::json::parse(line);
         revenueLines +=
             j.value("call", "") == "trackAdRevenue" || j.value("call", "") == "reportAdRevenue" ? 1 : 0;

@@ -203,40 +203,6 @@ const std::vector<SoundRecipe> kSoundRecipes = {
     {.name = "EmojiStarry", .lengthMs = 800, .tones = {
         {.wave = Sine, .shape = Fall, .ms = 90, .level = 700, .notes = "E6 G6 B6 E7 G7:3"},
         {.wave = Noise, .shape = Swell, .ms = 780, .hz = 0, .level = 150, .highPassHz = 6000}}},
-    // Lunch box, mushroom soup and egg noodles.
-    // A crisp leaf torn off: a rustle and a snap.
-    {.name = "LeafPluck", .lengthMs = 250, .tones = {
-        {.wave = Noise, .shape = Swell, .ms = 140, .hz = 0, .level = 800, .lowPassHz = 6000, .highPassHz = 1500},
-        {.wave = Noise, .shape = Fall, .atMs = 130, .ms = 40, .hz = 0, .level = 900, .lowPassHz = 4000,
-         .highPassHz = 900}}},
-    // Something firm set down on a wooden board.
-    {.name = "BoardThud", .lengthMs = 250, .tones = {
-        {.wave = Sine, .shape = Fall, .ms = 140, .hz = 160, .toHz = 90, .level = 1000},
-        {.wave = Noise, .shape = Fall, .ms = 50, .hz = 0, .level = 500, .lowPassHz = 1200}}},
-    // Three quick chops of a knife on the board.
-    {.name = "KnifeChop", .lengthMs = 450, .tones = {
-        {.wave = Noise, .shape = Fall, .ms = 45, .hz = 0, .level = 900, .everyMs = 140, .count = 3,
-         .lowPassHz = 3500, .highPassHz = 600},
-        {.wave = Sine, .shape = Fall, .ms = 60, .hz = 220, .toHz = 120, .level = 600, .everyMs = 140, .count = 3}}},
-    // A rubbery "no": a wobbling fall.
-    {.name = "Boing", .lengthMs = 450, .tones = {
-        {.wave = Triangle, .ms = 420, .hz = 420, .toHz = 180, .level = 800, .releaseMs = 150, .wobbleHz = 12,
-         .wobbleDepthHz = 45}}},
-    // A ladleful of soup poured out.
-    {.name = "Ladle", .lengthMs = 700, .peak = 550, .tones = {
-        {.wave = Noise, .ms = 700, .hz = 0, .level = 800, .attackMs = 80, .releaseMs = 250, .lowPassHz = 900,
-         .tremoloHz = 6, .tremoloDepth = 400},
-        {.wave = Sine, .shape = Fall, .atMs = 250, .ms = 90, .hz = 260, .toHz = 170, .level = 500}}},
-    // An egg's shell cracking.
-    {.name = "EggCrack", .lengthMs = 200, .tones = {
-        {.wave = Noise, .shape = Fall, .ms = 35, .hz = 0, .level = 1000, .lowPassHz = 7000, .highPassHz = 1800},
-        {.wave = Noise, .shape = Fall, .atMs = 50, .ms = 25, .hz = 0, .level = 600, .lowPassHz = 6000,
-         .highPassHz = 2500},
-        {.wave = Sine, .shape = Fall, .ms = 40, .hz = 900, .toHz = 500, .level = 300}}},
-    // A bottle's cap twisted off with a pop.
-    {.name = "CapPop", .lengthMs = 300, .tones = {
-        {.wave = Noise, .shape = Swell, .ms = 120, .hz = 0, .level = 500, .lowPassHz = 3000, .highPassHz = 1000},
-        {.wave = Sine, .shape = Fall, .atMs = 130, .ms = 80, .hz = 700, .toHz = 1200, .level = 900}}},
 
     // The burger.
     // A metal lid clicking open or shut.
@@ -365,6 +331,70 @@ const std::vector<SoundRecipe> kSoundRecipes = {
         {.wave = Square, .ms = 800, .hz = 460, .level = 250, .attackMs = 30, .releaseMs = 30,
          .lowPassHz = 1500, .tremoloHz = 20, .tremoloDepth = 300},
         {.wave = Noise, .ms = 800, .hz = 0, .level = 350, .attackMs = 30, .releaseMs = 30, .highPassHz = 1500}}},
+    // The hot pot.
+    // Three strokes of a peeler along a carrot.
+    {.name = "Peel", .lengthMs = 1200, .peak = 600, .tones = {
+        {.wave = Noise, .shape = Swell, .ms = 330, .hz = 0, .level = 900, .everyMs = 400, .count = 3,
+         .lowPassHz = 3000, .toLowPassHz = 5000, .highPassHz = 900}}},
+    // A knife through a carrot onto the board: a crisp crack and a wooden knock.
+    {.name = "Chop", .lengthMs = 250, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 60, .hz = 0, .level = 900, .attackMs = 1, .highPassHz = 1800},
+        {.wave = Sine, .shape = Fall, .atMs = 30, .ms = 150, .hz = 240, .toHz = 140, .level = 900, .attackMs = 2}}},
+    // A gas flame's steady roar, made to loop.
+    {.name = "GasFlame", .lengthMs = 2000, .peak = 450, .tones = {
+        {.wave = Noise, .ms = 2000, .hz = 0, .level = 900, .attackMs = 40, .releaseMs = 40, .lowPassHz = 700,
+         .highPassHz = 120, .tremoloHz = 2, .tremoloDepth = 150}}},
+    // A shaker of chilli flakes: quick rattles.
+    {.name = "Shake", .lengthMs = 1400, .peak = 600, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 90, .hz = 0, .level = 900, .attackMs = 3, .everyMs = 300,
+         .count = 5, .lowPassHz = 7000, .highPassHz = 2500},
+        {.wave = Noise, .shape = Fall, .atMs = 120, .ms = 60, .hz = 0, .level = 600, .attackMs = 3,
+         .everyMs = 300, .count = 5, .lowPassHz = 6000, .highPassHz = 2000}}},
+    // Shrimps sliding into broth.
+    {.name = "Splash", .lengthMs = 600, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 400, .hz = 0, .level = 900, .attackMs = 5, .lowPassHz = 2500,
+         .toLowPassHz = 600},
+        {.wave = Sine, .shape = Fall, .atMs = 20, .ms = 120, .hz = 500, .toHz = 180, .level = 700},
+        {.wave = Sine, .shape = Fall, .atMs = 200, .ms = 90, .hz = 700, .toHz = 300, .level = 400}}},
+    // A pot of broth bubbling while it is stirred.
+    {.name = "Bubbling", .lengthMs = 2000, .peak = 550, .tones = {
+        {.wave = Sine, .shape = Fall, .ms = 70, .hz = 320, .toHz = 620, .level = 800, .attackMs = 3,
+         .everyMs = 170, .count = 11},
+        {.wave = Noise, .ms = 2000, .hz = 0, .level = 300, .attackMs = 100, .releaseMs = 200, .lowPassHz = 500}}},
+    // Lunch box, mushroom soup and egg noodles.
+    // A crisp leaf torn off: a rustle and a snap.
+    {.name = "LeafPluck", .lengthMs = 250, .tones = {
+        {.wave = Noise, .shape = Swell, .ms = 140, .hz = 0, .level = 800, .lowPassHz = 6000, .highPassHz = 1500},
+        {.wave = Noise, .shape = Fall, .atMs = 130, .ms = 40, .hz = 0, .level = 900, .lowPassHz = 4000,
+         .highPassHz = 900}}},
+    // Something firm set down on a wooden board.
+    {.name = "BoardThud", .lengthMs = 250, .tones = {
+        {.wave = Sine, .shape = Fall, .ms = 140, .hz = 160, .toHz = 90, .level = 1000},
+        {.wave = Noise, .shape = Fall, .ms = 50, .hz = 0, .level = 500, .lowPassHz = 1200}}},
+    // Three quick chops of a knife on the board.
+    {.name = "KnifeChop", .lengthMs = 450, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 45, .hz = 0, .level = 900, .everyMs = 140, .count = 3,
+         .lowPassHz = 3500, .highPassHz = 600},
+        {.wave = Sine, .shape = Fall, .ms = 60, .hz = 220, .toHz = 120, .level = 600, .everyMs = 140, .count = 3}}},
+    // A rubbery "no": a wobbling fall.
+    {.name = "Boing", .lengthMs = 450, .tones = {
+        {.wave = Triangle, .ms = 420, .hz = 420, .toHz = 180, .level = 800, .releaseMs = 150, .wobbleHz = 12,
+         .wobbleDepthHz = 45}}},
+    // A ladleful of soup poured out.
+    {.name = "Ladle", .lengthMs = 700, .peak = 550, .tones = {
+        {.wave = Noise, .ms = 700, .hz = 0, .level = 800, .attackMs = 80, .releaseMs = 250, .lowPassHz = 900,
+         .tremoloHz = 6, .tremoloDepth = 400},
+        {.wave = Sine, .shape = Fall, .atMs = 250, .ms = 90, .hz = 260, .toHz = 170, .level = 500}}},
+    // An egg's shell cracking.
+    {.name = "EggCrack", .lengthMs = 200, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 35, .hz = 0, .level = 1000, .lowPassHz = 7000, .highPassHz = 1800},
+        {.wave = Noise, .shape = Fall, .atMs = 50, .ms = 25, .hz = 0, .level = 600, .lowPassHz = 6000,
+         .highPassHz = 2500},
+        {.wave = Sine, .shape = Fall, .ms = 40, .hz = 900, .toHz = 500, .level = 300}}},
+    // A bottle's cap twisted off with a pop.
+    {.name = "CapPop", .lengthMs = 300, .tones = {
+        {.wave = Noise, .shape = Swell, .ms = 120, .hz = 0, .level = 500, .lowPassHz = 3000, .highPassHz = 1000},
+        {.wave = Sine, .shape = Fall, .atMs = 130, .ms = 80, .hz = 700, .toHz = 1200, .level = 900}}},
 };
 // clang-format on
 

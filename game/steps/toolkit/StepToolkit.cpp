@@ -153,6 +153,27 @@ bool FinishSurface(BaseInputHandler& script, bool surfaceDone, float slideOutX, 
     return true;
 }
 
+Engine::Sequence MoveOnto(BaseInputHandler& script, Engine::Vector3 target, float moveTime, float wait) {
+    Tween::Move(script.GetTransform(), target, moveTime);
+    co_await Wait(wait);
+}
+
+void Restart(Engine::Animator& animator) {
+    animator.Restart();
+}
+
+void ShowTaskTime(float seconds) {
+    ServiceLocator::Services().UI().ShowIngameTaskTime(seconds);
+}
+
+void PlayStars() {
+    ServiceLocator::Services().Vfx().PlayStarParticles();
+}
+
+bool SoundOn() {
+    return Engine::StoredSettings::GetInt(GameConstants::soundStatus) == 0;
+}
+
 Engine::Sequence JumpOnto(BaseInputHandler& script, Engine::Ref<Engine::Transform> target, float power,
                           float duration) {
     co_await Engine::WaitTween(Tween::Jump(script.GetTransform(), target->Position(), power, 1, duration));
@@ -167,7 +188,7 @@ Engine::Sequence CoveredPanBoil(BaseInputHandler& script, CoveredPanBoilOptions 
         covered->SetActive(false);
     if (o.showBoilingObject) o.boiling->Owner().SetActive(true);
     o.boiling->SetEnabled(true);
-    ShowTaskTime(o.boilTime);
+    ServiceLocator::Services().UI().ShowIngameTaskTime(o.boilTime);
     co_await Wait(o.boilTime);
 
     Engine::Transform& cap = o.panCap->GetTransform();
@@ -200,27 +221,6 @@ Engine::Sequence TipOff(BaseInputHandler& script, TipOffOptions o) {
     co_await Wait(0.2f);
     Tween::MoveX(self, 20, 1).SetEase(Engine::Ease::OutBack);
     co_await Wait(1);
-}
-
-Engine::Sequence MoveOnto(BaseInputHandler& script, Engine::Vector3 target, float moveTime, float wait) {
-    Tween::Move(script.GetTransform(), target, moveTime);
-    co_await Wait(wait);
-}
-
-void Restart(Engine::Animator& animator) {
-    animator.Restart();
-}
-
-void ShowTaskTime(float seconds) {
-    ServiceLocator::Services().UI().ShowIngameTaskTime(seconds);
-}
-
-void PlayStars() {
-    ServiceLocator::Services().Vfx().PlayStarParticles();
-}
-
-bool SoundOn() {
-    return Engine::StoredSettings::GetInt(GameConstants::soundStatus) == 0;
 }
 
 }  // namespace Game::Steps

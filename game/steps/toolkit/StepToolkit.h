@@ -120,27 +120,6 @@ void SurfaceToolOff(BaseInputHandler& script, const SurfaceToolOptions& options)
 // otherwise the script disables itself, slides out to the local X `slideOutX` and then reports.
 bool FinishSurface(BaseInputHandler& script, bool surfaceDone, float slideOutX = 20, float slideTime = 0.5f);
 
-// A world jump of the script's object onto `target` (one hop of height `power`); when it lands, the
-// script's own sprite goes off and the target's object is shown. The sequence ends at the landing.
-Engine::Sequence JumpOnto(BaseInputHandler& script, Engine::Ref<Engine::Transform> target, float power,
-                          float duration = 0.5f);
-
-// Something in a pan boils under its lid: after a short wait the lid goes on and the boiling clip runs
-// with the task timer, then the lid lifts and slides off to the left, and the part is reported.
-struct CoveredPanBoilOptions {
-    Engine::Ref<Engine::SceneObject> panCap;
-    Engine::Ref<Engine::Animator> boiling;
-    // Objects the lid covers: hidden as it goes on.
-    std::vector<Engine::Ref<Engine::SceneObject>> covered;
-    // The clip's object is shown before the clip starts (it waits hidden in the template).
-    bool showBoilingObject = false;
-    float waitBeforeLid = 0.5f;
-    float boilTime = 4;
-    float lidLiftY = 2.1f;  // world Y the lid lifts to
-    float lidAwayX = -14;   // world X it then slides to
-    float lidMoveTime = 0.5f;
-};
-Engine::Sequence CoveredPanBoil(BaseInputHandler& script, CoveredPanBoilOptions options);
 // A hop in place: a jump to the object's own local position, power 1, one jump.
 Engine::Tween Hop(Engine::Transform& t, float duration = 1);
 // Shows the object, then hops it in place.
@@ -162,6 +141,27 @@ void Restart(Engine::Animator& animator);
 void ShowTaskTime(float seconds);
 void PlayStars();
 bool SoundOn();
+// A world jump of the script's object onto `target` (one hop of height `power`); when it lands, the
+// script's own sprite goes off and the target's object is shown. The sequence ends at the landing.
+Engine::Sequence JumpOnto(BaseInputHandler& script, Engine::Ref<Engine::Transform> target, float power,
+                          float duration = 0.5f);
+
+// Something in a pan boils under its lid: after a short wait the lid goes on and the boiling clip runs
+// with the task timer, then the lid lifts and slides off to the left, and the part is reported.
+struct CoveredPanBoilOptions {
+    Engine::Ref<Engine::SceneObject> panCap;
+    Engine::Ref<Engine::Animator> boiling;
+    // Objects the lid covers: hidden as it goes on.
+    std::vector<Engine::Ref<Engine::SceneObject>> covered;
+    // The clip's object is shown before the clip starts (it waits hidden in the template).
+    bool showBoilingObject = false;
+    float waitBeforeLid = 0.5f;
+    float boilTime = 4;
+    float lidLiftY = 2.1f;  // world Y the lid lifts to
+    float lidAwayX = -14;   // world X it then slides to
+    float lidMoveTime = 0.5f;
+};
+Engine::Sequence CoveredPanBoil(BaseInputHandler& script, CoveredPanBoilOptions options);
 
 // A plate or bowl tipped over a pan: it moves to `endPoint` and tilts, its item slides off (to its
 // local (1.7, 0.3)) and shows in the pan, and it turns back and leaves to the right (world X 20).

@@ -12,6 +12,7 @@
 #include <variant>
 
 #include <fcntl.h>
+#include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -185,7 +186,7 @@ TEST(SettingsTest, GetOfAnotherTypeReturnsTheDefault) {
     EXPECT_TRUE(settings.FilePath().empty());
 }
 
-TEST(SettingsTest, EntriesOfTheWrongShapeAreSkippedAndTheRestKept) {
+TEST(SettingsTest, EntriesThatCannotBeReadAreKeptAndWrittenBackWithACopyOfTheFile) {
     const std::vector<std::pair<std::string, std::string>> bad = {
         {"bare", "5"},
         {"no value", R"({"type": "int"})"},
@@ -197,6 +198,7 @@ TEST(SettingsTest, EntriesOfTheWrongShapeAreSkippedAndTheRestKept) {
         {"float too large", R"({"type": "float", "value": 1e39})"},
         {"float as words", R"({"type": "float", "value": "seven"})"},
         {"string as number", R"({"type": "string", "value": 5})"},
+        {"Level", R"("7")"},
     };
     std::string file = R"({"coins": {"type": "int", "value": 12},
         "volume": {"type": "float", "value": 2},
@@ -208,11 +210,36 @@ TEST(SettingsTest, EntriesOfTheWrongShapeAreSkippedAndTheRestKept) {
     TempDir temp;
     WriteBytes(temp.Path() / "settings.json", file);
     LogCapture log;
-    Settings settings(temp.Path());
+    {
+        Settings settings(temp.Path());
+        EXPECT_EQ(Snapshot(settings),
+                  Snapshot({{"coins", 12}, {"volume", 2.0f}, {"name", std::string("Chef")}}));
+        for (const auto& [key, entry] : bad) {
+            EXPECT_TRUE(log.Has(LogLevel::Warning, {"\"" + key + "\""})) << key;
+            EXPECT_TRUE(settings.HasKey(key)) << key << ": the entry is still there";
+        }
+        EXPECT_EQ(settings.GetInt("Level", 1), 1) << "a read gets the default";
+        EXPECT_TRUE(log.Has(LogLevel::Warning, {"\"Level\"", "cannot be read", "default"}));
 
-    EXPECT_EQ(Snapshot(settings), Snapshot({{"coins", 12}, {"volume", 2.0f}, {"name", std::string("Chef")}}));
+        settings.SetInt("coins", 13);
+        ASSERT_TRUE(settings.Flush());
+        settings.SetInt("coins", 14);
+        ASSERT_TRUE(settings.Flush());
+    }
+    // The rewritten file holds every unreadable entry as it was; one copy of the original is kept.
+    const nlohmann::json written = nlohmann::json::parse(ReadBytes(temp.Path() / "settings.json"));
     for (const auto& [key, entry] : bad)
-        EXPECT_TRUE(log.Has(LogLevel::Warning, {"\"" + key + "\""})) << key;
+        EXPECT_EQ(written.at(key), nlohmann::json::parse(entry)) << key;
+    EXPECT_EQ(written.at("coins").at("value"), 14);
+    EXPECT_EQ(ReadBytes(temp.Path() / "settings.json.damaged-1"), file) << "the file as it was";
+    EXPECT_FALSE(fs::exists(temp.Path() / "settings.json.damaged-2")) << "one copy";
+    EXPECT_TRUE(log.Has(LogLevel::Warning, {"settings.json.damaged-1"})) << "the copy is reported";
+
+    // Setting such a key replaces its entry.
+    Settings again(temp.Path());
+    again.SetInt("Level", 7);
+    ASSERT_TRUE(again.Flush());
+    EXPECT_EQ(Settings(temp.Path()).GetInt("Level"), 7);
 }
 
 TEST(SettingsTest, DamagedFileIsMovedAsideWithItsBytes) {

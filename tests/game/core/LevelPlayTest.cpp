@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/analytics/AnalyticsJournal.h"
@@ -118,6 +119,22 @@ TEST(LevelPlay, ALevelWithoutItsTemplateShowsTheSelectionAndSaysWhy) {
     EXPECT_EQ(s.Level(), nullptr);
     ASSERT_NE(s.Overlay().CurrentToast(), nullptr) << "the player is told";
     EXPECT_EQ(s.Overlay().CurrentToast()->text, Game::LevelLoad::LevelUnavailableToast);
+}
+
+TEST(LevelPlay, AStoredHighestLevelBelowOneStillOpensTheFirstCard) {
+    for (const int stored : {0, -5}) {
+        Testing::LogCapture log;
+        PlayScene s({{Game::GameConstants::Level, 1}, {Game::GameConstants::VisibleLevel, stored}}, true);
+        const std::string cards = "Canvas/LevelSelection/Viewport/Content/Card";
+        auto* first = s.Find(cards + "1")->GetComponent<Engine::UiButton>();
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(first->IsEnabled()) << stored << ": the first card is open";
+        EXPECT_FALSE(s.Find(cards + "2")->GetComponent<Engine::UiButton>()->IsEnabled()) << stored;
+        EXPECT_TRUE(log.Contains("\"VisibleLevel\" is " + std::to_string(stored))) << stored;
+        s.game.Tap(s.ScreenOf(cards + "1"));
+        s.game.Frames(2);
+        EXPECT_NE(s.Level(), nullptr) << stored << ": the first level plays";
+    }
 }
 
 TEST(LevelPlay, ACardWhoseLevelCannotLoadSaysSoAndTheSelectionStaysUsable) {
