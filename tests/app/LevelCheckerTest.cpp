@@ -418,6 +418,16 @@ TEST(LevelChecker, StepScriptWiringMistakesAreNamedByFileObjectAndField) {
              move(root(l));
          },
          "EggNoodles/Play/CrackTheEgg/EggSpot/Egg", "position", "puts its object back at local (0, 0, 0)"},
+        {"fewer egg clips than the eggs cracked", 19,
+         [&](nlohmann::json& l) { ComponentById(root(l), "eggs", "AddEgg")["TotalCount"] = 2; },
+         "Pasta/Play/MakeTheDough/Eggs", "EggAnimations",
+         "3 eggs are cracked (TotalCount + 1), but it has 2 clips"},
+        {"a cutter whose PositionHandler has no slot to hide", 20,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "cutter", "PositionHandler")["possiblePositions"] =
+                 nlohmann::json::array();
+         },
+         "Pizza/Play/CutThePizza/Cutter", "possiblePositions", "reads its first slot"},
         {"a script that reports nothing, with no report wired in its place", 18,
          [&](nlohmann::json& l) {
              auto& components = root(l)["children"][0]["children"][7]["children"][1]["components"];
