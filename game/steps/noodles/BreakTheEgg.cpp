@@ -41,8 +41,8 @@ void BreakTheEgg::OnPress() {
 }
 
 Engine::Sequence BreakTheEgg::Shake() {
-    co_await Engine::WaitTween(
-        Engine::Tween::ShakePosition(Egg->GetTransform(), 0.5f, {0.1f, 0.1f, 0}, 5, 30));
+    co_await Engine::WaitTween(Engine::Tween::ShakePosition(Egg->GetTransform(), 0.5f, {0.1f, 0.1f, 0}, 5, 30,
+                                                            false, true, Engine::ShakeRandomness::Full));
     Steps::EnableSelf(*this);
     // The script's own object goes back to where the template put it: the shaken egg is a child.
     GetTransform().SetLocalPosition(Engine::Vector3{0, 0, 0});
