@@ -428,6 +428,17 @@ TEST(LevelChecker, StepScriptWiringMistakesAreNamedByFileObjectAndField) {
                  nlohmann::json::array();
          },
          "Pizza/Play/CutThePizza/Cutter", "possiblePositions", "reads its first slot"},
+        {"a Shows entry that is no step script", 19,
+         [&](nlohmann::json& l) {
+             for (auto& step : root(l)["children"][0]["children"])
+                 if (step["name"] == "FinishThePasta")
+                     for (auto& o : step["children"])
+                         if (o["name"] == "Board")
+                             o["components"].push_back(
+                                 {{"$type", "BoxCollider2D"}, {"$id", "boardCollider"}, {"size", {1, 1}}});
+             ComponentById(root(l), "tomato", "PlaceVagitable")["Shows"] = {"#boardCollider"};
+         },
+         "Pasta/Play/FinishThePasta/Tomato", "Shows[0]", "has no step script"},
         {"a script that reports nothing, with no report wired in its place", 18,
          [&](nlohmann::json& l) {
              auto& components = root(l)["children"][0]["children"][7]["children"][1]["components"];
