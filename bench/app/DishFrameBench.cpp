@@ -82,6 +82,8 @@ BENCHMARK(BM_DishBusiestFrame)
     ->DenseRange(15, 19)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
+// The hot pot, the rolled ice cream, the crab, the corn sticks and the lobster.
+BENCHMARK(BM_DishBusiestFrame)->DenseRange(10, 14)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Bench

@@ -489,6 +489,50 @@ TEST(LevelChecker, StepScriptWiringMistakesAreNamedByFileObjectAndField) {
     }
 }
 
+TEST(LevelChecker, MistakesInTheHotPotAndIceCreamDataAreNamed) {
+    struct Case {
+        const char* what;
+        int templateNumber;
+        std::function<void(nlohmann::json&)> breakIt;
+        std::string wantObject, wantField, wantText;
+    };
+    const auto root = [](nlohmann::json& l) -> nlohmann::json& { return l["objects"][0]; };
+    const Case cases[] = {
+        {"a knife with fewer mask positions than cuts", 11,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "cutKnife", "CuttingAnim")["MaskPositions"].erase(3);
+         },
+         "HotPot/Play/SliceTheCarrot/Knife", "MaskPositions", "has 3 entries for 4 cuts"},
+        {"a report bound to the mixer's press", 12,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "coldPlate", "MixCream")["EventOnPress"] = nlohmann::json::parse(
+                 R"([{"target": "#handler", "method": "CompleteTask", "component": "TaskHendler"}])");
+         },
+         "IceCream/Play/MixTheCream/ColdPlate", "EventOnPress", "reports a part"},
+        {"a banana with only its unpeeled shape", 12,
+         [&](nlohmann::json& l) { ComponentById(root(l), "banana", "bananaPil")["BananaShapes"].erase(1); },
+         "IceCream/Play/PeelTheBanana/Banana", "BananaShapes", "2"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = "Levels/Level" + std::to_string(c.templateNumber) + ".json";
+        std::ifstream in(Testing::TestGame::SourceDir() / "assets" / file);
+        nlohmann::json level = nlohmann::json::parse(in);
+        c.breakIt(level);
+        Testing::TempDirectory overlay;
+        std::filesystem::create_directories(overlay.Path() / "Levels");
+        std::ofstream(overlay.Path() / file) << level.dump(2);
+        bool found = false;
+        std::string seen;
+        for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::SourceDir() / "assets"})) {
+            if (p.error && p.file == file && p.object == c.wantObject && p.field == c.wantField &&
+                p.message.find(c.wantText) != std::string::npos)
+                found = true;
+            if (p.file == file) seen += p.ToString() + "\n";
+        }
+        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+    }
+}
+
 TEST(LevelChecker, FilesAroundTheLevelsThatCannotLoadAreErrorsWithTheirCause) {
     struct Case {
         const char* what;

@@ -395,6 +395,11 @@ const std::vector<SoundRecipe> kSoundRecipes = {
     {.name = "CapPop", .lengthMs = 300, .tones = {
         {.wave = Noise, .shape = Swell, .ms = 120, .hz = 0, .level = 500, .lowPassHz = 3000, .highPassHz = 1000},
         {.wave = Sine, .shape = Fall, .atMs = 130, .ms = 80, .hz = 700, .toHz = 1200, .level = 900}}},
+    // The corn sticks.
+    // A sauce bottle squeezed: a wet, rising splutter.
+    {.name = "Squeeze", .lengthMs = 900, .peak = 600, .tones = {
+        {.wave = Noise, .shape = Swell, .ms = 800, .hz = 0, .level = 800, .lowPassHz = 600, .toLowPassHz = 1800},
+        {.wave = Sine, .shape = Fall, .ms = 60, .hz = 180, .toHz = 120, .level = 700, .everyMs = 150, .count = 5}}},
 };
 // clang-format on
 
