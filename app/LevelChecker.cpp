@@ -245,11 +245,30 @@ void CheckScriptWiring(const Prototype& p,
                             fmt::format("'{}' has no step script (InputsHandler) to switch on and off",
                                         ObjectPath(p, hides[i])));
             }
+            // A script's own list of colliders it switches on (Shows) is handled the same way.
+            if (type.IsA(inputs) && type.FindField("Shows")) {
+                const std::vector<int32_t> shows = Targets(pc, "Shows");
+                for (size_t i = 0; i < shows.size(); ++i) {
+                    bool handled = false;
+                    for (const auto& other : p.objects[static_cast<size_t>(shows[i])].components)
+                        handled = handled || other.instance->Type().IsA(inputs);
+                    if (!handled)
+                        problem(true, oi, fmt::format("Shows[{}]", i),
+                                fmt::format("'{}' has no step script (InputsHandler) to switch on",
+                                            ObjectPath(p, shows[i])));
+                }
+            }
             if (type.switchesHidesOff && !hides.empty() && !SomethingCalls(p, oi, "ActivateAll"))
                 problem(true, oi, "Hides",
                         type.name +
                             " switches the objects in Hides off and nothing switches them on again: bind its "
                             "ActivateAll (an event list or a clip event)");
+            if (type.resetsToLocalOrigin && !(obj.position == Engine::Vector3{}))
+                problem(
+                    true, oi, "position",
+                    type.name +
+                        " puts its object back at local (0, 0, 0) after each action: place the object there "
+                        "(move its parent instead)");
             // Arrays indexed by the script.
             const Engine::PrototypeComponent* position = PositionHandlerOf(obj);
             const size_t slots = position ? Targets(*position, "possiblePositions").size() : 0;

@@ -55,6 +55,7 @@ BENCHMARK(BM_LevelTemplateColdLoad)
     ->Arg(8)
     ->Arg(9)
     ->Arg(10)
+    ->DenseRange(16, 20)
     ->Unit(benchmark::kMillisecond);
 
 void BM_AutoplayLevels1And2(benchmark::State& state) {

@@ -417,6 +417,53 @@ TEST(LevelChecker, StepScriptWiringMistakesAreNamedByFileObjectAndField) {
          {{"Animations/Cake/Colouring.json",
            R"({"states": [{"name": "Colour", "clip": "Colour", "loop": true}], "clips": {"Colour": {"duration": 1,
                "events": [{"time": 1, "method": "CompleteTask"}]}}})"}}},
+        {"a bowl with fewer soup levels than the ladle pours", 17,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "ladle", "AddingSoupInBowl")["SoupInBowl"].erase(2);
+         },
+         "MushroomSoup/Play/LadleTheSoup/Ladle", "SoupInBowl", "reads 3 entries of it, but it has 2"},
+        {"an egg with fewer crack shapes than taps", 18,
+         [&](nlohmann::json& l) { ComponentById(root(l), "egg", "BreakTheEgg")["EggBrokenShape"].erase(4); },
+         "EggNoodles/Play/CrackTheEgg/EggSpot/Egg", "EggBrokenShape", "reads 5 entries of it, but it has 4"},
+        {"an egg placed away from its parent's origin", 18,
+         [&](nlohmann::json& l) {
+             std::function<void(nlohmann::json&)> move = [&](nlohmann::json& o) {
+                 if (o.value("id", "") == "egg") o["position"] = {0.3, 0};
+                 if (o.contains("children"))
+                     for (auto& child : o["children"])
+                         move(child);
+             };
+             move(root(l));
+         },
+         "EggNoodles/Play/CrackTheEgg/EggSpot/Egg", "position", "puts its object back at local (0, 0, 0)"},
+        {"fewer egg clips than the eggs cracked", 19,
+         [&](nlohmann::json& l) { ComponentById(root(l), "eggs", "AddEgg")["TotalCount"] = 2; },
+         "Pasta/Play/MakeTheDough/Eggs", "EggAnimations",
+         "3 eggs are cracked (TotalCount + 1), but it has 2 clips"},
+        {"a cutter whose PositionHandler has no slot to hide", 20,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "cutter", "PositionHandler")["possiblePositions"] =
+                 nlohmann::json::array();
+         },
+         "Pizza/Play/CutThePizza/Cutter", "possiblePositions", "reads its first slot"},
+        {"a Shows entry that is no step script", 19,
+         [&](nlohmann::json& l) {
+             for (auto& step : root(l)["children"][0]["children"])
+                 if (step["name"] == "FinishThePasta")
+                     for (auto& o : step["children"])
+                         if (o["name"] == "Board")
+                             o["components"].push_back(
+                                 {{"$type", "BoxCollider2D"}, {"$id", "boardCollider"}, {"size", {1, 1}}});
+             ComponentById(root(l), "tomato", "PlaceVagitable")["Shows"] = {"#boardCollider"};
+         },
+         "Pasta/Play/FinishThePasta/Tomato", "Shows[0]", "has no step script"},
+        {"a script that reports nothing, with no report wired in its place", 18,
+         [&](nlohmann::json& l) {
+             auto& components = root(l)["children"][0]["children"][7]["children"][1]["components"];
+             for (size_t i = 0; i < components.size(); ++i)
+                 if (components[i]["$type"] == "TaskHendler") components.erase(i);
+         },
+         "EggNoodles", "levelData[0].stepTasks[5].partsCount", "its scripts and entry points report 0"},
     };
     for (const Case& c : cases) {
         const std::string file = "Levels/Level" + std::to_string(c.templateNumber) + ".json";

@@ -376,11 +376,6 @@ const std::vector<SoundRecipe> kSoundRecipes = {
         {.wave = Noise, .shape = Fall, .ms = 45, .hz = 0, .level = 900, .everyMs = 140, .count = 3,
          .lowPassHz = 3500, .highPassHz = 600},
         {.wave = Sine, .shape = Fall, .ms = 60, .hz = 220, .toHz = 120, .level = 600, .everyMs = 140, .count = 3}}},
-    // A plop into water.
-    {.name = "Plop", .lengthMs = 350, .tones = {
-        {.wave = Sine, .shape = Fall, .ms = 120, .hz = 300, .toHz = 900, .level = 900},
-        {.wave = Noise, .shape = Fall, .atMs = 60, .ms = 200, .hz = 0, .level = 400, .lowPassHz = 1800,
-         .highPassHz = 300}}},
     // A rubbery "no": a wobbling fall.
     {.name = "Boing", .lengthMs = 450, .tones = {
         {.wave = Triangle, .ms = 420, .hz = 420, .toHz = 180, .level = 800, .releaseMs = 150, .wobbleHz = 12,
