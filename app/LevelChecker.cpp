@@ -717,7 +717,9 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
             for (const auto& pc : obj.components) {
                 const Engine::TypeInfo& type = pc.instance->Type();
                 // Parts the object's scripts report, a group's once.
-                if (type.reportsParts > 0) {
+                const bool reportsNothing = !type.reportsNothingField.empty() &&
+                                            BoolField(*pc.instance, type.reportsNothingField.c_str(), false);
+                if (type.reportsParts > 0 && !reportsNothing) {
                     if (!type.groupField.empty()) {
                         std::set<int32_t> members;
                         for (const ReferenceFixup& f : pc.fixups)

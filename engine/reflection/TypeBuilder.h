@@ -291,6 +291,11 @@ public:
         info_.playableField = std::move(field);
         return *this;
     }
+    // When this bool field is true the script reports nothing itself.
+    TypeBuilder& ReportsNothingWhen(std::string field) {
+        info_.reportsNothingField = std::move(field);
+        return *this;
+    }
     // An array field the type indexes: it needs at least `length` entries.
     TypeBuilder& MinLength(std::string field, int length) {
         info_.arrayRules.push_back({std::move(field), length, false});
@@ -373,6 +378,7 @@ const TypeInfo& TypeRegistry::Build(const char* name) {
     info.presetInput = info.base->presetInput;
     info.endsInputByHiding = info.base->endsInputByHiding;
     info.playableField = info.base->playableField;
+    info.reportsNothingField = info.base->reportsNothingField;
     info.arrayRules = info.base->arrayRules;
     info.measuresLocally = info.base->measuresLocally;
     info.groupActiveField = info.base->groupActiveField;

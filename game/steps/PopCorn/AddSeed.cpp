@@ -20,7 +20,8 @@ void AddSeed::Describe(Engine::TypeBuilder<AddSeed>& t) {
         .Field("TargetItemScale", &AddSeed::TargetItemScale)
         .Field("TimeToScale", &AddSeed::TimeToScale)
         .Field("ChangeAbleImage", &AddSeed::ChangeAbleImage)
-        .Plays(Engine::Gesture::Release, 1);
+        .Plays(Engine::Gesture::Release, 1)
+        .MinLength("targetItem", static_cast<int>(kSeeds));
 }
 
 void AddSeed::OnStart() {

@@ -30,7 +30,8 @@ void PutWaterOnSeed::Describe(Engine::TypeBuilder<PutWaterOnSeed>& t) {
         .Field("rayesAnim", &PutWaterOnSeed::rayesAnim)
         .Field("Sun", &PutWaterOnSeed::Sun)
         .Field("PlantsAnim", &PutWaterOnSeed::PlantsAnim)
-        .Plays(Engine::Gesture::Release, 1);
+        .Plays(Engine::Gesture::Release, 1)
+        .ReportsNothingWhen("isToShowCornAnim");
 }
 
 void PutWaterOnSeed::OnStart() {

@@ -1,5 +1,7 @@
 #include "game/steps/PopCorn/RemoveLeaf.h"
 
+#include <fmt/format.h>
+
 #include "engine/page/PageTurn.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "game/core/TaskHendler.h"
@@ -14,7 +16,12 @@ void RemoveLeaf::Describe(Engine::TypeBuilder<RemoveLeaf>& t) {
         .Field("taskHendler", &RemoveLeaf::taskHendler)
         .Method("ActiveLeaf", &RemoveLeaf::ActiveLeaf)
         .Method("StartIt", &RemoveLeaf::StartIt)
-        .ReportsParts(1);
+        .ReportsParts(1)
+        .CheckData([](const RemoveLeaf& leaves, std::vector<Engine::DataProblem>& problems) {
+            if (static_cast<int>(leaves.AllBooks.size()) < leaves.TotalCount)
+                problems.push_back({"AllBooks", fmt::format("{} leaves, but TotalCount opens {}",
+                                                            leaves.AllBooks.size(), leaves.TotalCount)});
+        });
 }
 
 void RemoveLeaf::ActiveLeaf() {

@@ -17,7 +17,9 @@ void butterCube::Describe(Engine::TypeBuilder<butterCube>& t) {
         .Field("cout", &butterCube::cout)
         .Field("TargetPos", &butterCube::TargetPos)
         .Field("plateAnim", &butterCube::plateAnim)
-        .Plays(Engine::Gesture::DragToSlot, 1);
+        .Plays(Engine::Gesture::DragToSlot, 1)
+        .MinLength("cubes", kCubes)
+        .MinLength("TargetPos", kCubes);
 }
 
 void butterCube::OnPress() {

@@ -1,5 +1,9 @@
 #include "game/steps/Salid/CuttingWithMask.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/core/SceneObject.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -20,7 +24,17 @@ void CuttingWithMask::Describe(Engine::TypeBuilder<CuttingWithMask>& t) {
         .Field("KnifePositions", &CuttingWithMask::KnifePositions)
         .Field("MaskPositions", &CuttingWithMask::MaskPositions)
         .Field("OnComplete", &CuttingWithMask::OnComplete)
-        .Plays(Engine::Gesture::Tap, 0);
+        .Plays(Engine::Gesture::Tap, 0)
+        .CheckData([](const CuttingWithMask& knife, std::vector<Engine::DataProblem>& problems) {
+            // The first tap uses entry 0 even when TotalCut is 0 or 1.
+            const size_t cuts = static_cast<size_t>(std::max(1, knife.TotalCut));
+            if (knife.KnifePositions.size() < cuts)
+                problems.push_back({"KnifePositions", fmt::format("{} positions for {} cuts",
+                                                                  knife.KnifePositions.size(), cuts)});
+            if (knife.MaskPositions.size() < cuts)
+                problems.push_back({"MaskPositions", fmt::format("{} positions for {} cuts",
+                                                                 knife.MaskPositions.size(), cuts)});
+        });
 }
 
 void CuttingWithMask::OnPress() {
