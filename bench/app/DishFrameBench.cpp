@@ -79,6 +79,8 @@ void BM_DishBusiestFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DishBusiestFrame)
     ->DenseRange(3, 9)
+    ->Arg(20)
+    ->Arg(21)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
