@@ -319,7 +319,12 @@ private:
                     Fail(where, member,
                          "expected the path of a sprite or null, got " + JsonReader::Describe(v));
                 const std::string path = v.get<std::string>();
-                const Asset* a = assets_ ? assets_(AssetKind::Sprite, path) : nullptr;
+                const Asset* a = nullptr;
+                try {
+                    a = assets_ ? assets_(AssetKind::Sprite, path) : nullptr;
+                } catch (const DataError& e) {
+                    Fail(where, member, "no sprite '" + path + "' (" + e.what() + ")");
+                }
                 if (!a) Fail(where, member, "no sprite '" + path + "'");
                 key.sprite = static_cast<const Sprite*>(a);
                 return false;

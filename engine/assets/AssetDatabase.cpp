@@ -284,8 +284,9 @@ std::unique_ptr<Asset> AssetDatabase::LoadPrototype(std::string_view path, const
         std::vector<std::string>& v;
         ~Pop() { v.pop_back(); }
     } pop{loading_};
-    return PrototypeLoader::Load(key, file, *text, singleRoot,
-                                 [this](AssetKind kind, const std::string& p) { return Load(kind, p); });
+    return PrototypeLoader::Load(key, file, *text, singleRoot, [this](AssetKind kind, const std::string& p) {
+        return LoadOrThrow(kind, p);
+    });
 }
 
 const Prototype* AssetDatabase::LoadTemplate(std::string_view path) {
@@ -427,7 +428,7 @@ const Asset* AssetDatabase::Load(AssetKind kind, std::string_view path) {
                 if (auto text = ReadText(file))
                     loaded = AnimatorController::Load(
                         std::string(path), file, *text,
-                        [this](AssetKind k, const std::string& p) { return Load(k, p); });
+                        [this](AssetKind k, const std::string& p) { return LoadOrThrow(k, p); });
                 break;
             }
             case AssetKind::Record:
@@ -435,10 +436,20 @@ const Asset* AssetDatabase::Load(AssetKind kind, std::string_view path) {
         }
     } catch (const json::exception& e) {
         Report(std::string(path) + ": " + e.what());
+        failures_[std::make_pair(kind, std::string(path))] = std::string(path) + ": " + e.what();
     } catch (const std::exception& e) {
         Report(e.what());
+        failures_[std::make_pair(kind, std::string(path))] = e.what();
     }
     return Store(kind, path, std::move(loaded));
+}
+
+const Asset* AssetDatabase::LoadOrThrow(AssetKind kind, std::string_view path) {
+    const Asset* asset = Load(kind, path);
+    if (!asset)
+        if (auto it = failures_.find(std::make_pair(kind, std::string(path))); it != failures_.end())
+            throw DataError(it->second);
+    return asset;
 }
 
 const RecordAsset* AssetDatabase::LoadRecord(std::string_view path, const TypeInfo& type) {
@@ -517,6 +528,7 @@ std::vector<std::string> AssetDatabase::List(std::string_view folder, std::strin
 void AssetDatabase::Clear() {
     cache_.clear();
     catalogs_.clear();
+    failures_.clear();
     buildScenes_.clear();
     buildScenesRead_ = false;
 }

@@ -62,6 +62,9 @@ public:
     const AnimatorController* LoadAnimatorController(std::string_view path);
     const RecordAsset* LoadRecord(std::string_view path, const TypeInfo& type);
     const Asset* Load(AssetKind kind, std::string_view path);
+    // As Load, but an asset that exists and cannot be loaded throws a DataError with the cause (for
+    // loaders that name the asset a field refers to); a missing one is null.
+    const Asset* LoadOrThrow(AssetKind kind, std::string_view path);
 
     // The first root that has this relative file.
     std::optional<std::filesystem::path> Resolve(std::string_view relativeFile) const;
@@ -92,6 +95,8 @@ private:
 
     std::vector<std::filesystem::path> roots_;
     std::map<std::pair<AssetKind, std::string>, std::unique_ptr<Asset>, std::less<>> cache_;
+    // Why an asset that exists could not be loaded, by kind and path.
+    std::map<std::pair<AssetKind, std::string>, std::string> failures_;
     struct CatalogEntry {
         std::unique_ptr<nlohmann::json> data;
         std::string problem;

@@ -181,7 +181,15 @@ void JsonReader::ReadValue(const json& v, const ValueType& type, void* address, 
                      std::string("expected the path of a ") + AssetKindName(type.assetKind) + ", got " +
                          Describe(v));
             const std::string path = v.get<std::string>();
-            const Asset* a = c.asset ? c.asset(type.assetKind, path) : nullptr;
+            const Asset* a = nullptr;
+            try {
+                a = c.asset ? c.asset(type.assetKind, path) : nullptr;
+            } catch (const DataError& e) {
+                // It exists but cannot be loaded: say why.
+                Fail(c, p,
+                     std::string("no ") + AssetKindName(type.assetKind) + " '" + path + "' (" + e.what() +
+                         ")");
+            }
             if (!a) Fail(c, p, std::string("no ") + AssetKindName(type.assetKind) + " '" + path + "'");
             type.setAsset(address, a);
             return;

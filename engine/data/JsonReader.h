@@ -28,7 +28,8 @@ public:
             reference;
         // Resolves an event list's persistent calls.
         std::function<void(const nlohmann::json& value, void* address, const FieldPath& path)> event;
-        // Loads an asset by path; null when missing.
+        // Loads an asset by path; null when missing, a DataError with the cause when it exists but cannot
+        // be loaded (a broken catalog, controller or template).
         std::function<const Asset*(AssetKind kind, const std::string& path)> asset;
     };
 

@@ -33,7 +33,7 @@ double ResidentMegabytes() {
 void WindowFigures::FramePresented() {
     if (frames_++ == 0) {
         cpuAtFirstFrame_ = CpuSeconds();
-        Engine::Log::Info("desktop: first frame shown");
+        Engine::Log::Info("desktop: first frame shown after {:.1f} ms of CPU", cpuAtFirstFrame_ * 1000);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // WindowFigures: what the window costs, logged so that a run with --seconds measures it: the moment
-// the first frame is shown (for the time from the process's start to its first frame, measured from
-// outside), and at the end the frames shown, the CPU time per frame since the first one and the
-// resident memory.
+// the first frame is shown, with the process's CPU time until then (the wall time from the process's
+// start to that line is measured from outside), and at the end the frames shown, the CPU time per
+// frame since the first one and the resident memory.
 
 #include <cstdint>
 
