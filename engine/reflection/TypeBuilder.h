@@ -251,6 +251,11 @@ public:
         if (!info_.methods.empty()) info_.methods.back().runsOnce = true;
         return *this;
     }
+    // The method added last is only called by data, and the script does nothing until it is.
+    TypeBuilder& MustBeCalled() {
+        if (!info_.methods.empty()) info_.methods.back().mustBeCalled = true;
+        return *this;
+    }
     // What the data must do for an object of this type because no code does (PresetInputFlags).
     TypeBuilder& PresetInput(uint8_t flags) {
         info_.presetInput = flags;

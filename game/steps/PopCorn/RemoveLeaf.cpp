@@ -15,6 +15,7 @@ void RemoveLeaf::Describe(Engine::TypeBuilder<RemoveLeaf>& t) {
         .Field("TotalCount", &RemoveLeaf::TotalCount)
         .Field("taskHendler", &RemoveLeaf::taskHendler)
         .Method("ActiveLeaf", &RemoveLeaf::ActiveLeaf)
+        .MustBeCalled()
         .Method("StartIt", &RemoveLeaf::StartIt)
         .ReportsParts(1)
         .CheckData([](const RemoveLeaf& leaves, std::vector<Engine::DataProblem>& problems) {

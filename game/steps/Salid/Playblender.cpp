@@ -20,6 +20,7 @@ void Playblender::Describe(Engine::TypeBuilder<Playblender>& t) {
         .Method("OnComplete", &Playblender::OnComplete)
         .Reports(1)
         .RunsOnce()
+        .MustBeCalled()
         .Plays(Engine::Gesture::Tap, 0);
 }
 
