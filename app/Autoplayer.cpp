@@ -232,6 +232,15 @@ void Autoplayer::Play(Component& script) {
             game_.Frames(1);
             break;
         }
+        case Gesture::Swipe: {
+            // From the middle of its collider through its origin to the mirror point across it.
+            auto* box = object.GetComponent<Engine::BoxCollider2D>();
+            const Engine::Transform& t = object.GetTransform();
+            const Vector3 origin = t.Position();
+            const Vector3 middle = box ? t.TransformPoint(Vector3(box->offset)) : origin;
+            DragTo(Screen(middle), Screen(origin + (origin - middle)), kDragFrames);
+            break;
+        }
         case Gesture::None:
             break;
     }

@@ -56,6 +56,8 @@ BENCHMARK(BM_LevelTemplateColdLoad)
     ->Arg(9)
     ->Arg(10)
     ->DenseRange(16, 20)
+    ->Arg(21)
+    ->Arg(22)
     ->Unit(benchmark::kMillisecond);
 
 void BM_AutoplayLevels1And2(benchmark::State& state) {
@@ -106,6 +108,22 @@ void BM_AutoplayLevels10To14(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayLevels10To14)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelTemplateColdLoad)->DenseRange(11, 15)->Unit(benchmark::kMillisecond);
+
+// The popcorn and the salad (levels 20 and 21), each from a fresh start.
+void BM_AutoplayLevels20And21(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    double simulated = 0;
+    for (auto _ : state)
+        for (int level : {20, 21}) {
+            const AutoplayReport r = AutoplayLevel({kAssets}, level, {}, 600);
+            if (!r.completed)
+                state.SkipWithError(("level " + std::to_string(level) + " did not finish").c_str());
+            simulated += r.seconds;
+        }
+    state.counters["simulated_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    Engine::Log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_AutoplayLevels20And21)->Unit(benchmark::kMillisecond);
 
 // Wall time between frame starts, i.e. each frame's own work (the autoplay's pointer work between two
 // frames is a few microseconds). The win is the frame after which the level's stars are stored.

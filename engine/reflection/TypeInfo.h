@@ -81,6 +81,9 @@ public:
     void (*checkData)(const Component& instance, std::vector<DataProblem>& problems) = nullptr;
     // A bool field that must be true before a tool plays the object (empty: always playable).
     std::string playableField;
+    // A bool field that, when true, makes the script report none of its parts itself (an animation or
+    // event list the template wires reports instead).
+    std::string reportsNothingField;
     // Arrays the type indexes: at least minLength entries, or as many as its PositionHandler's slots.
     struct ArrayRule {
         std::string field;
