@@ -1,5 +1,7 @@
 #include "game/steps/toolkit/StepToolkit.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/BoxCollider2D.h"
@@ -196,6 +198,10 @@ Engine::Sequence CoveredPanBoil(BaseInputHandler& script, CoveredPanBoilOptions 
     Tween::MoveX(cap, o.lidAwayX, o.lidMoveTime);
     co_await Wait(o.lidMoveTime);
     Report(script);
+}
+
+Tween FadeBy(Engine::SpriteRenderer& renderer, float change, float duration) {
+    return Tween::Fade(renderer, std::clamp(renderer.color.a + change, 0.f, 1.f), duration);
 }
 
 }  // namespace Game::Steps

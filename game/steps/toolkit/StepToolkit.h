@@ -23,6 +23,7 @@
 //                    is held, and after a release the finish once the surface is done
 //   JumpOnto         a world jump onto a target; then the script's sprite off and the target shown
 //   CoveredPanBoil   the lid on, the boiling clip with its task timer, the lid lifted away, report
+//   FadeBy           a fade to the current alpha plus a change, kept within 0..1 (oil thinning)
 
 #include <optional>
 #include <vector>
@@ -160,6 +161,9 @@ struct CoveredPanBoilOptions {
     float lidMoveTime = 0.5f;
 };
 Engine::Sequence CoveredPanBoil(BaseInputHandler& script, CoveredPanBoilOptions options);
+
+// A fade of `renderer` to its current alpha plus `change` (kept within 0..1) over `duration`.
+Engine::Tween FadeBy(Engine::SpriteRenderer& renderer, float change, float duration);
 
 template <typename T, typename Done>
 bool AllDone(const std::vector<Engine::Ref<T>>& group, Done&& done) {
