@@ -400,6 +400,12 @@ const std::vector<SoundRecipe> kSoundRecipes = {
     {.name = "CapPop", .lengthMs = 300, .tones = {
         {.wave = Noise, .shape = Swell, .ms = 120, .hz = 0, .level = 500, .lowPassHz = 3000, .highPassHz = 1000},
         {.wave = Sine, .shape = Fall, .atMs = 130, .ms = 80, .hz = 700, .toHz = 1200, .level = 900}}},
+    // Water running from a tap into a bowl: a full rush with a gurgle as the bowl fills.
+    {.name = "TapWater", .lengthMs = 2600, .peak = 550, .tones = {
+        {.wave = Noise, .ms = 2600, .hz = 0, .level = 850, .attackMs = 120, .releaseMs = 300,
+         .lowPassHz = 3800, .highPassHz = 500, .tremoloHz = 14, .tremoloDepth = 200},
+        {.wave = Sine, .shape = Fall, .atMs = 200, .ms = 60, .hz = 420, .toHz = 640, .level = 260,
+         .everyMs = 230, .count = 10, .lowPassHz = 2000}}},
 };
 // clang-format on
 
