@@ -24,7 +24,9 @@ TEST(Sushi, TheMatShowsAStagePerPressAndReportsOnTheLast) {
         LevelReports reports(s);
         auto& mat = s.Get<Game::RoolIt>(kSushi + "RollTheMat/Mat");
         const std::vector<const Engine::Sprite*> all = mat.RoolSprites;
-        mat.RoolSprites.resize(stages);
+        // A list of its own length: reading past it reads outside the list.
+        mat.RoolSprites =
+            std::vector<const Engine::Sprite*>(all.begin(), all.begin() + static_cast<long>(stages));
         for (int press = 1; press <= 5; ++press) {
             s.Tap(kSushi + "RollTheMat/Mat");
             s.game.Frames(1);
@@ -47,7 +49,8 @@ TEST(Sushi, TheKnifeCutsOncePerTapAndThePlateIsServedThreeSecondsAfterTheLastCut
         LevelReports reports(s);
         const std::string roll = kSushi + "CutTheRoll/Roll";
         auto& knife = s.Get<Game::SushiCutting>(roll);
-        knife.CutPices.resize(pieces);
+        knife.CutPices = std::vector<Engine::Ref<Engine::SceneObject>>(
+            knife.CutPices.begin(), knife.CutPices.begin() + static_cast<long>(pieces));
         for (int cut = 1; cut <= 4; ++cut) {
             s.Tap(roll);
             // Mid-chop the knife takes no tap.
