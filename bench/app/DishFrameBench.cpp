@@ -79,6 +79,7 @@ void BM_DishBusiestFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DishBusiestFrame)
     ->DenseRange(3, 9)
+    ->DenseRange(22, 25)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
