@@ -290,6 +290,20 @@ void CheckScriptWiring(const Prototype& p,
             // Arrays indexed by the script.
             const Engine::PrototypeComponent* position = PositionHandlerOf(obj);
             const size_t slots = position ? Targets(*position, "possiblePositions").size() : 0;
+            // Slots the script looks a component up on.
+            if (!type.slotComponent.empty() && position) {
+                const std::vector<int32_t> slotObjects = Targets(*position, "possiblePositions");
+                for (size_t i = 0; i < slotObjects.size(); ++i) {
+                    bool carries = false;
+                    for (const auto& other : p.objects[static_cast<size_t>(slotObjects[i])].components)
+                        carries = carries || other.instance->Type().name == type.slotComponent;
+                    if (!carries)
+                        problem(true, oi, fmt::format("possiblePositions[{}]", i),
+                                fmt::format("'{}' has no {}: {} looks one up on every slot, and this one can "
+                                            "never be filled",
+                                            ObjectPath(p, slotObjects[i]), type.slotComponent, type.name));
+                }
+            }
             for (const Engine::TypeInfo::ArrayRule& rule : type.arrayRules) {
                 const size_t want = rule.asManyAsSlots ? slots : static_cast<size_t>(rule.minLength);
                 const size_t have = ArrayLength(*pc.instance, rule.field);

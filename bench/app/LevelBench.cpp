@@ -58,6 +58,10 @@ BENCHMARK(BM_LevelTemplateColdLoad)
     ->DenseRange(16, 20)
     ->Arg(21)
     ->Arg(22)
+    ->Arg(23)
+    ->Arg(24)
+    ->Arg(25)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond);
 
 void BM_AutoplayLevels1And2(benchmark::State& state) {
@@ -124,6 +128,23 @@ void BM_AutoplayLevels20And21(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(true);
 }
 BENCHMARK(BM_AutoplayLevels20And21)->Unit(benchmark::kMillisecond);
+
+// The sandwich, the sushi, the tempura and the tokoyami (levels 22 to 25), each from a fresh start.
+void BM_AutoplayLevels22To25(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    double simulated = 0;
+    for (auto _ : state)
+        for (int level : {22, 23, 24, 25}) {
+            const AutoplayReport r = AutoplayLevel({kAssets}, level, {}, 600);
+            if (!r.completed)
+                state.SkipWithError(("level " + std::to_string(level) + " did not finish").c_str());
+            simulated += r.seconds;
+        }
+    state.counters["simulated_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    Engine::Log::SetStderrEnabled(true);
+}
+
+BENCHMARK(BM_AutoplayLevels22To25)->Unit(benchmark::kMillisecond);
 
 // Wall time between frame starts, i.e. each frame's own work (the autoplay's pointer work between two
 // frames is a few microseconds). The win is the frame after which the level's stars are stored.

@@ -345,6 +345,12 @@ public:
         info_.usesSlot = true;
         return *this;
     }
+    // Every slot of the object's PositionHandler must carry a component of the type named (the script
+    // looks it up on each slot).
+    TypeBuilder& SlotsCarry(std::string componentType) {
+        info_.slotComponent = std::move(componentType);
+        return *this;
+    }
     // The script makes its object draggable by itself when it starts.
     TypeBuilder& ActivatesItself() {
         info_.activatesItself = true;

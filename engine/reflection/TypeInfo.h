@@ -111,6 +111,8 @@ public:
     bool usesSlot = false;
     // The script makes its object draggable by itself when it starts.
     bool activatesItself = false;
+    // Every slot of its PositionHandler must carry a component of this type (empty: no rule).
+    std::string slotComponent;
 
     bool IsA(const TypeInfo& other) const;
     bool IsAbstract() const { return category == TypeCategory::Component && create == nullptr; }

@@ -668,3 +668,56 @@ TEST(LevelChecker, ThePopcornAndSaladTemplatesShortArraysAndReportsAreNamed) {
         EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
     }
 }
+
+TEST(LevelChecker, ListsShorterThanTheirCountsAndSlotsWithoutTheirMarkerAreNamed) {
+    struct Case {
+        const char* what;
+        int templateNumber;
+        std::function<void(nlohmann::json&)> breakIt;
+        std::string wantObject, wantField, wantText;
+    };
+    const auto root = [](nlohmann::json& l) -> nlohmann::json& { return l["objects"][0]; };
+    // The hole's components, found by its object's id.
+    const auto holeComponents = [](nlohmann::json& o, const std::string& id) -> nlohmann::json& {
+        std::function<nlohmann::json*(nlohmann::json&)> find = [&](nlohmann::json& n) -> nlohmann::json* {
+            if (n.value("id", "") == id) return &n["components"];
+            if (n.contains("children"))
+                for (auto& child : n["children"])
+                    if (nlohmann::json* found = find(child)) return found;
+            return nullptr;
+        };
+        return *find(o);
+    };
+    const Case cases[] = {
+        {"a slot of the dispenser without its fill marker", 2,
+         [&](nlohmann::json& l) { holeComponents(root(l), "hole3").erase(1); },
+         "Tokoyami/Play/FillTheHoles/Dispenser", "possiblePositions[2]", "has no ItemsCheck"},
+        {"fewer stages of the roll than presses", 24,
+         [&](nlohmann::json& l) { ComponentById(root(l), "mat", "RoolIt")["RoolSprites"].erase(4); },
+         "Sushi/Play/RollTheMat/Mat", "RoolSprites", "has 4 entries, but each of the 5 presses"},
+        {"fewer falling pieces than cuts", 24,
+         [&](nlohmann::json& l) { ComponentById(root(l), "roll", "SushiCutting")["CutPices"].erase(3); },
+         "Sushi/Play/CutTheRoll/Roll", "CutPices", "has 3 entries, but the knife makes 4 cuts"},
+        {"a number of cuts left unset", 24,
+         [&](nlohmann::json& l) { ComponentById(root(l), "roll", "SushiCutting").erase("TotalCut"); },
+         "Sushi/Play/CutTheRoll/Roll", "TotalCut", "is not set"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = "Levels/Level" + std::to_string(c.templateNumber) + ".json";
+        std::ifstream in(Testing::TestGame::SourceDir() / "assets" / file);
+        nlohmann::json level = nlohmann::json::parse(in);
+        c.breakIt(level);
+        Testing::TempDirectory overlay;
+        std::filesystem::create_directories(overlay.Path() / "Levels");
+        std::ofstream(overlay.Path() / file) << level.dump(2);
+        bool found = false;
+        std::string seen;
+        for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::SourceDir() / "assets"})) {
+            if (p.error && p.file == file && p.object == c.wantObject && p.field == c.wantField &&
+                p.message.find(c.wantText) != std::string::npos)
+                found = true;
+            if (p.file == file) seen += p.ToString() + "\n";
+        }
+        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+    }
+}

@@ -1,5 +1,7 @@
 #include "game/steps/toolkit/StepToolkit.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/EventList.h"
 #include "engine/core/SceneObject.h"
@@ -258,6 +260,10 @@ Engine::Sequence OvenTrayFill(BaseInputHandler& script, OvenTrayOptions o) {
     if (o.onLeave) o.onLeave->Invoke();
     co_await Wait(1);
     Report(script);
+}
+
+Tween FadeBy(Engine::SpriteRenderer& renderer, float change, float duration) {
+    return Tween::Fade(renderer, std::clamp(renderer.color.a + change, 0.f, 1.f), duration);
 }
 
 }  // namespace Game::Steps

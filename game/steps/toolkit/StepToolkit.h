@@ -25,6 +25,7 @@
 //   CoveredPanBoil   the lid on, the boiling clip with its task timer, the lid lifted away, report
 //   TipOff           a plate or bowl tipped over a pan: its item slides off into the pan, it leaves
 //   OvenTrayFill     a tool over a tray: tip, shake while it pours, items grow and shrink, leave, report
+//   FadeBy           a fade to the current alpha plus a change, kept within 0..1 (oil thinning)
 
 #include <optional>
 #include <vector>
@@ -196,6 +197,9 @@ struct OvenTrayOptions {
     Engine::EventList* onLeave = nullptr;
 };
 Engine::Sequence OvenTrayFill(BaseInputHandler& script, OvenTrayOptions options);
+
+// A fade of `renderer` to its current alpha plus `change` (kept within 0..1) over `duration`.
+Engine::Tween FadeBy(Engine::SpriteRenderer& renderer, float change, float duration);
 
 template <typename T, typename Done>
 bool AllDone(const std::vector<Engine::Ref<T>>& group, Done&& done) {
