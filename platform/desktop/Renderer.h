@@ -126,6 +126,8 @@ private:
         int canvasHierarchy;
         int hierarchy;
         bool isImage;
+        // The nearest object above it with a UiRectMask (null: none), the key of its clip.
+        const Engine::SceneObject* maskAbove;
     };
 
     explicit Renderer(SDL_Renderer* sdl);
@@ -138,6 +140,8 @@ private:
     void DrawTrail(const Engine::TrailRenderer& trail, const Engine::Affine2D& view);
     void DrawParticles(const Engine::ParticleSystem& particles, const Engine::Affine2D& view);
     void DrawCanvases();
+    // Clips drawing to the masks above the graphic (or stops clipping when none is).
+    void SetClip(const GraphicEntry& graphic, const Engine::Canvas& canvas);
     void DrawImage(const Engine::UiImage& image, const Engine::Canvas& canvas);
     // A sliced image: nine parts sharing their edges, on whole pixels when upright (no seams).
     void DrawSliced(const Engine::UiImage& image, SDL_Surface* pixels, SDL_Texture* texture,

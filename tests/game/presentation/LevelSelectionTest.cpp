@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/core/GameConstants.h"
@@ -69,6 +70,122 @@ TEST(LevelSelection, TheListScrollsToTheCurrentLevel) {
     const float farY = scrolledTo(21);
     EXPECT_FLOAT_EQ(nearY, 500) << "the first row at the top";
     EXPECT_GT(farY, nearY + 2000) << "scrolled down to level 21";
+}
+
+// The list under a finger, as on a phone: the content scrolls from a press anywhere in the view, also
+// between cards; it coasts after a flick and springs back from past its ends; a press that becomes a
+// drag, or that stops a coasting list, starts no level; the cards take no presses where the view
+// clips them.
+struct ListFixture {
+    Testing::PlayScene s{{{Level, 1}, {VisibleLevel, 25}}, true};
+    ListFixture() { s.game.Seconds(2); }  // past the scroll to the current level
+    float ContentY() {
+        return s.Find("Canvas/LevelSelection/Viewport/Content")->GetTransform().LocalPosition().y;
+    }
+    bool LevelStarted() { return !s.Active("Canvas/LevelSelection"); }
+    // Press, move by `step` pixels a frame for `steps` frames, release after `hold` still frames.
+    void Drag(Engine::Vector2 from, Engine::Vector2 step, int steps, int hold = 0) {
+        s.game.Press(from);
+        s.game.Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            s.game.Move(from + step * static_cast<float>(i));
+            s.game.Frames(1);
+        }
+        s.game.Frames(hold);
+        s.game.Release();
+        s.game.Frames(1);
+    }
+};
+
+TEST(LevelSelectionList, DragsScrollFromAnywhereInTheViewAndNeverPressACard) {
+    // Screen pixels, y up: the view spans y 80..1080; card 1 is centred at (190, 915), card 3 at
+    // (190, 585); the column gap is at x 360, the row gap between them at y 750.
+    const Engine::Vector2 columnGap{360, 700}, rowGap{190, 750}, card1{190, 915};
+    struct Case {
+        const char* name;
+        Engine::Vector2 from;
+        Engine::Vector2 step;
+        int steps;
+        float minMoved;
+    };
+    const Case cases[] = {
+        {"from the gap between the columns", columnGap, {0, 20}, 10, 150},
+        {"from the gap between the rows", rowGap, {0, 20}, 10, 150},
+        {"from a card", card1, {0, 20}, 10, 150},
+        {"sideways along a card: nothing to scroll, no press either", card1, {20, 0}, 6, 0},
+    };
+    for (const Case& c : cases) {
+        ListFixture f;
+        const float before = f.ContentY();
+        f.Drag(c.from, c.step, c.steps, 30);
+        EXPECT_GE(f.ContentY() - before, c.minMoved) << c.name;
+        EXPECT_FALSE(f.LevelStarted()) << c.name << ": a drag pressed a card";
+    }
+    ListFixture tap;
+    tap.s.game.Tap(card1);
+    tap.s.game.Frames(2);
+    EXPECT_TRUE(tap.LevelStarted()) << "a tap on a card still plays its level";
+}
+
+TEST(LevelSelectionList, AFlickCoastsAndTheEndsAreSoft) {
+    float start = 0;
+    {
+        ListFixture flick;
+        start = flick.ContentY();
+        flick.Drag({360, 300}, {0, 40}, 6);  // released while moving fast
+        const float atRelease = flick.ContentY();
+        flick.s.game.Seconds(0.5);
+        const float coasted = flick.ContentY();
+        EXPECT_GT(atRelease - start, 200) << "the drag itself";
+        EXPECT_GT(coasted - atRelease, 100) << "the list coasts on after the release";
+        flick.s.game.Seconds(6);
+        const float stopped = flick.ContentY();
+        flick.s.game.Seconds(0.5);
+        EXPECT_FLOAT_EQ(flick.ContentY(), stopped) << "and comes to rest";
+    }
+    // Past the start the content follows the finger less and less, then springs back once let go.
+    ListFixture pull;
+    pull.s.game.Press({360, 700});
+    pull.s.game.Frames(1);
+    for (int i = 1; i <= 20; ++i) {
+        pull.s.game.Move({360, 700 - 20.0f * static_cast<float>(i)});
+        pull.s.game.Frames(1);
+    }
+    const float pulled = start - pull.ContentY();
+    EXPECT_GT(pulled, 20) << "a pull past the start shows";
+    EXPECT_LT(pulled, 400 * 0.6f) << "but moves less than the finger";
+    pull.s.game.Release();
+    pull.s.game.Seconds(1);
+    EXPECT_NEAR(pull.ContentY(), start, 0.5f) << "it springs back to the start";
+    EXPECT_FALSE(pull.LevelStarted());
+}
+
+TEST(LevelSelectionList, ATouchStopsACoastingListAndPressesNothing) {
+    ListFixture f;
+    f.Drag({360, 300}, {0, 40}, 6);
+    f.s.game.Frames(3);
+    // A card moves under the finger while the list coasts; the touch there stops the list.
+    const Engine::Vector2 on = f.s.ScreenOf(Card(5));
+    f.s.game.Tap(on);
+    const float stoppedAt = f.ContentY();
+    f.s.game.Seconds(0.5);
+    EXPECT_FLOAT_EQ(f.ContentY(), stoppedAt) << "the list stopped";
+    EXPECT_FALSE(f.LevelStarted()) << "the stopping touch pressed the card under it";
+    f.s.game.Tap(f.s.ScreenOf(Card(5)));
+    f.s.game.Frames(2);
+    EXPECT_TRUE(f.LevelStarted()) << "the next tap on the card plays its level";
+}
+
+TEST(LevelSelectionList, CardsScrolledOutOfTheViewTakeNoPresses) {
+    ListFixture f;
+    // Card 1 rises above the view's top edge (y 1080), under the title.
+    f.Drag({360, 400}, {0, 10}, 20, 30);
+    f.s.game.Seconds(1);
+    const Engine::Vector2 card1 = f.s.ScreenOf(Card(1));
+    ASSERT_GT(card1.y, 1100) << "card 1 is above the view";
+    f.s.game.Tap(card1);
+    f.s.game.Frames(2);
+    EXPECT_FALSE(f.LevelStarted()) << "a press above the view reached card 1";
 }
 
 }  // namespace

@@ -258,6 +258,33 @@ TEST(RendererText, AnOutlinedTextHasARimOfItsOutlineColour) {
     EXPECT_GT(count(390, kWhite), 300) << "the plain text's strokes";
 }
 
+// A mask's rectangle clips what is under it; nested masks clip to their overlap; drawing after a masked
+// graphic is clipped no more.
+TEST(RendererClip, AMaskShowsItsDescendantsOnlyInsideItsRectangle) {
+    std::string problem;
+    std::unique_ptr<OffscreenRenderer> picture = OffscreenRenderer::Create(720, 1280, {}, problem);
+    ASSERT_NE(picture, nullptr) << problem;
+    Testing::TestGame game;
+    ASSERT_TRUE(game.Start("DesktopClip"));
+    game.Frames(1);
+    picture->Draw(game.GetRuntime());
+    // The viewport covers pixels x 160..560, y 240..440; the inner mask x 410..610, y 290..390.
+    const std::vector<Probe> probes = {
+        {"content inside the viewport", 360, 340, kBlue},
+        {"content beside the viewport", 100, 340, RgbOf(0x00ff00)},
+        {"content above the viewport", 360, 200, RgbOf(0x00ff00)},
+        {"inside both masks", 480, 340, kRed},
+        {"inside the inner mask, outside the viewport", 600, 340, RgbOf(0x00ff00)},
+        {"inside the viewport, below the inner mask", 480, 420, kBlue},
+        {"a graphic drawn after the masked ones", 100, 940, kBlue},
+    };
+    for (const Probe& p : probes) {
+        const Testing::Rgb shown = Testing::PixelOf(*picture->Surface(), p.x, p.y);
+        EXPECT_TRUE(shown.Near(p.expected, 40))
+            << p.what << " at (" << p.x << ", " << p.y << "): " << shown << ", expected " << p.expected;
+    }
+}
+
 TEST(RendererFont, AMissingFontIsAClearErrorNamingItAndTheWayToChooseAnother) {
     std::string problem;
     RendererOptions options;
