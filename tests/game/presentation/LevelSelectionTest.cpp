@@ -41,6 +41,10 @@ TEST(LevelSelection, CardsUnlockUpToTheHighestLevelAndShowTheirStars) {
         EXPECT_TRUE(s.Active(Card(2) + "/Stars/Star2"));
         EXPECT_FALSE(s.Active(Card(2) + "/Stars/Star3")) << "two stars";
         EXPECT_FALSE(s.Active(Card(3) + "/Stars/Star1")) << "a negative count shows none";
+        for (int n : {1, 2, 3, 25})
+            for (int slot = 1; slot <= 3; ++slot)
+                EXPECT_TRUE(s.Active(Card(n) + "/Stars/Slot" + std::to_string(slot)))
+                    << "card " << n << " shows its empty slot " << slot << " under the stars earned";
         EXPECT_EQ(s.Find(Card(12) + "/Number/Text")->GetComponent<Engine::UiText>()->text, "12");
     }
 }
