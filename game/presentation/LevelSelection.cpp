@@ -6,6 +6,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/StoredSettings.h"
@@ -35,9 +36,13 @@ void LevelSelection::Describe(Engine::TypeBuilder<LevelSelection>& t) {
         .Field("Content", &LevelSelection::Content)
         .Field("levelsShape", &LevelSelection::levelsShape)
         .Field("tempNo", &LevelSelection::tempNo)
+        .Field("LockSound", &LevelSelection::LockSound)
+        .Field("LockHint", &LevelSelection::LockHint)
+        .Field("LockHintText", &LevelSelection::LockHintText)
         .Method("levelSelectionFunc", &LevelSelection::levelSelectionFunc)
         .Method("SetPanelPostion", &LevelSelection::SetPanelPostion)
-        .Method("disableAnimator", &LevelSelection::disableAnimator);
+        .Method("disableAnimator", &LevelSelection::disableAnimator)
+        .Method("lockedLevelPressed", &LevelSelection::lockedLevelPressed);
 }
 
 void LevelSelection::levelSelectionFunc(int levelNo) {
@@ -55,6 +60,7 @@ void LevelSelection::OnStart() {
         for (size_t child : {size_t{2}, size_t{1}})
             if (Engine::SceneObject* overlay = card.Owner().Child(child)) overlay->SetActive(false);
         card.SetEnabled(true);
+        if (Engine::SceneObject* tap = card.Owner().Find("LockedTap")) tap->SetActive(false);
     }
     // The level order the game plays; the designed one when no game manager is there.
     const GameManager* manager = GameManager::Instance().Get();
@@ -91,6 +97,20 @@ void LevelSelection::SetPanelPostion() {
     const int level = ServiceLocator::Services().GameEconomy().Level();
     if (level < 1 || static_cast<size_t>(level) > SeletionPanelPostions.size()) return;
     Engine::Tween::LocalMoveY(*Content, SeletionPanelPostions[static_cast<size_t>(level - 1)], 0.5f);
+}
+
+void LevelSelection::lockedLevelPressed(int levelNo) {
+    if (levelNo < 1 || static_cast<size_t>(levelNo) > locks.size()) return;
+    Engine::Transform& card = locks[static_cast<size_t>(levelNo - 1)]->GetTransform();
+    // A shake still running ends first, so the card comes back to its place.
+    Engine::Tween::KillAll(card, true);
+    Engine::Tween::PunchPosition(card, {16, 0, 0}, 0.4f, 12);
+    ServiceLocator::Services().Audio().PlaySound(LockSound, 1, AudioType::Sound);
+    LockHintText->text = fmt::format("Finish level {} to unlock", levelNo - 1);
+    // Shown again from the start: its own timer hides it.
+    Engine::SceneObject& notice = *LockHint;
+    notice.SetActive(false);
+    notice.SetActive(true);
 }
 
 void LevelSelection::disableAnimator() {

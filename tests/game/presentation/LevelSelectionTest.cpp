@@ -1,6 +1,10 @@
 // The level selection: cards unlocked up to the highest level reached, the stars each level earned,
 // the dish of the template each level really plays, and the scroll to the current level.
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/ScrollView.h"
@@ -81,8 +85,10 @@ TEST(LevelSelection, TheListScrollsToTheCurrentLevel) {
 // drag, or that stops a coasting list, starts no level; the cards take no presses where the view
 // clips them.
 struct ListFixture {
-    Testing::PlayScene s{{{Level, 1}, {VisibleLevel, 25}}, true};
-    ListFixture() { s.game.Seconds(2); }  // past the scroll to the current level
+    Testing::PlayScene s;
+    explicit ListFixture(int visible = 25) : s({{Level, 1}, {VisibleLevel, visible}}, true) {
+        s.game.Seconds(2);  // past the scroll to the current level
+    }
     float ContentY() {
         return s.Find("Canvas/LevelSelection/Viewport/Content")->GetTransform().LocalPosition().y;
     }
@@ -190,6 +196,50 @@ TEST(LevelSelectionList, CardsScrolledOutOfTheViewTakeNoPresses) {
     f.s.game.Tap(card1);
     f.s.game.Frames(2);
     EXPECT_FALSE(f.LevelStarted()) << "a press above the view reached card 1";
+}
+
+// A locked card answers a tap: it shakes and comes back to its place, the lock sound plays and a hint
+// says which level opens it, for two seconds; no level starts. An unlocked card has no such answer.
+TEST(LevelSelectionList, ALockedCardShakesSoundsAndSaysWhatUnlocksIt) {
+    struct Case {
+        int card;
+        int taps;
+        bool locked;
+    };
+    for (const Case c : {Case{3, 1, true}, Case{5, 2, true}, Case{2, 1, false}}) {
+        ListFixture f(2);
+        const Engine::Vector3 home = f.s.Find(Card(c.card))->GetTransform().LocalPosition();
+        const Engine::Vector2 at = f.s.ScreenOf(Card(c.card));
+        float farthest = 0;
+        for (int tap = 0; tap < c.taps; ++tap) {
+            f.s.game.Tap(at);
+            for (int frame = 0; frame < 8; ++frame) {
+                f.s.game.Frames(1);
+                farthest = std::max(
+                    farthest, std::fabs(f.s.Find(Card(c.card))->GetTransform().LocalPosition().x - home.x));
+            }
+        }
+        const std::string what = "card " + std::to_string(c.card);
+        EXPECT_EQ(f.LevelStarted(), !c.locked) << what;
+        if (!c.locked) {
+            EXPECT_FALSE(f.s.Active("Canvas/LevelSelection/LockHint")) << what;
+            continue;
+        }
+        EXPECT_GT(farthest, 4) << what << ": the shake";
+        const auto& records = f.s.game.Audio().Records();
+        EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                                [](const auto& r) { return r.clip == "Sounds/Locked"; }),
+                  c.taps)
+            << what << ": the lock sound";
+        ASSERT_TRUE(f.s.Active("Canvas/LevelSelection/LockHint")) << what;
+        EXPECT_EQ(f.s.Find("Canvas/LevelSelection/LockHint/Text")->GetComponent<Engine::UiText>()->text,
+                  "Finish level " + std::to_string(c.card - 1) + " to unlock")
+            << what;
+        f.s.game.Seconds(2.2);
+        EXPECT_FALSE(f.s.Active("Canvas/LevelSelection/LockHint")) << what << ": the hint goes";
+        const Engine::Vector3 now = f.s.Find(Card(c.card))->GetTransform().LocalPosition();
+        EXPECT_NEAR(now.x, home.x, 1e-3) << what << ": back in its place";
+    }
 }
 
 }  // namespace
