@@ -11,8 +11,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/runtime/StoredSettings.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiText.h"
 #include "game/core/GameManager.h"
 #include "game/core/ServiceLocator.h"
@@ -20,6 +23,7 @@
 #include "game/services/IAudioService.h"
 #include "game/services/ILevelProgressionService.h"
 #include "game/services/ILevelServices.h"
+#include "monetization/Services/Ads.h"
 
 namespace Game {
 
@@ -91,6 +95,17 @@ void LevelSelection::FillCard(size_t i, const std::vector<int>& order) {
         if (Engine::SceneObject* name = card.Child(6))
             if (auto* text = name->GetComponentInChildren<Engine::UiText>(true))
                 text->text = LevelNames[static_cast<size_t>(t - 1)];
+}
+
+void LevelSelection::OnUpdate() {
+    Engine::SceneObject* view = Content ? Content->Owner().Parent() : nullptr;
+    Engine::ScrollView* list = view ? view->GetComponent<Engine::ScrollView>() : nullptr;
+    Engine::Canvas* canvas = view ? Engine::Canvas::Of(*view) : nullptr;
+    if (!list || !canvas) return;
+    // The banner covers the screen's bottom up to its height; the view's bottom edge may be above it.
+    const float banner = Monetization::Runtime::MonetizationServices::Ads::BannerHeight();
+    const float covered = banner - Engine::UiLayout::ScreenBox(*view, *canvas).y;
+    list->SetBottomInset(covered > 0 ? covered / Engine::UiLayout::PixelsPerUnit(*view, *canvas) : 0);
 }
 
 void LevelSelection::SetPanelPostion() {

@@ -7,6 +7,9 @@
 //
 // A locked card answers a tap: its "LockedTap" child (a transparent button over the whole card, hidden
 // once the card is unlocked) calls lockedLevelPressed, which shakes the card, plays LockSound and shows
+// The list's far end stays above the banner the ads layer shows at the bottom of the screen: the
+// scroll view of Content (its parent) keeps its content's end that far up.
+//
 // LockHint with LockHintText "Finish level N to unlock", N being the level before it.
 
 #include <string>
@@ -55,6 +58,7 @@ class LevelSelection : public Engine::Component {
     Engine::Ref<Engine::UiText> LockHintText;
 
     void OnStart() override;
+    void OnUpdate() override;
 
     // A card's button: plays that level.
     void levelSelectionFunc(int levelNo);

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiText.h"
 #include "game/core/GameConstants.h"
+#include "monetization/Services/Ads.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace {
@@ -240,6 +243,26 @@ TEST(LevelSelectionList, ALockedCardShakesSoundsAndSaysWhatUnlocksIt) {
         const Engine::Vector3 now = f.s.Find(Card(c.card))->GetTransform().LocalPosition();
         EXPECT_NEAR(now.x, home.x, 1e-3) << what << ": back in its place";
     }
+}
+
+// At the end of the list the last card stands clear of the banner the ads layer shows at the bottom.
+TEST(LevelSelectionList, TheListEndsAboveTheBanner) {
+    Testing::PlayScene s({{Level, 1}, {VisibleLevel, 25}}, true, true);
+    for (int frame = 0; frame < 600 && Monetization::Runtime::MonetizationServices::Ads::BannerHeight() == 0;
+         ++frame)
+        s.game.Frames(1);
+    const float banner = Monetization::Runtime::MonetizationServices::Ads::BannerHeight();
+    ASSERT_GT(banner, 0) << "a banner shows";
+    s.game.Seconds(2);
+    for (int flick = 0; flick < 6; ++flick) {
+        s.game.Drag({360, 300}, {360, 1000}, 10);
+        s.game.Seconds(0.5);
+    }
+    s.game.Seconds(5);
+    Engine::SceneObject& last = *s.Find(Card(25));
+    const Engine::Rect box = Engine::UiLayout::ScreenBox(last, *Engine::Canvas::Of(last));
+    EXPECT_GE(box.y, banner) << "the last card's bottom edge is above the banner's top";
+    EXPECT_LT(box.y, banner + 60) << "and the list ends there, not far above";
 }
 
 }  // namespace
