@@ -3,16 +3,19 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include <fmt/format.h>
 
 #include "app/Autoplayer.h"
+#include "app/ReplaySetup.h"
 #include "app/SimulationProfile.h"
 #include "engine/log/Log.h"
 #include "engine/settings/Settings.h"
 #include "game/core/GameConstants.h"
 #include "platform/headless/HeadlessFrontEnd.h"
+#include "platform/replay/ReplayRecorder.h"
 
 namespace fs = std::filesystem;
 
@@ -93,7 +96,8 @@ AutoplayReport AutoplayLevel(const std::vector<fs::path>& roots, int level, cons
 
 std::vector<AutoplayReport> AutoplaySession(const std::vector<fs::path>& roots,
                                             const std::vector<int>& levels, const fs::path& dataDirectory,
-                                            double maxSeconds, const SimulationProfile* profile) {
+                                            double maxSeconds, const SimulationProfile* profile,
+                                            const AutoplayRecording* record) {
     std::vector<AutoplayReport> reports;
     AutoplayReport failed;
     failed.level = levels.empty() ? 0 : levels.front();
@@ -102,8 +106,13 @@ std::vector<AutoplayReport> AutoplaySession(const std::vector<fs::path>& roots,
         reports.push_back(failed);
         return reports;
     }
-    Platform::HeadlessFrontEnd game(GameOptions(roots, dir.path));
+    Platform::HeadlessOptions options = GameOptions(roots, dir.path);
+    Platform::HeadlessFrontEnd game(options);
     if (profile) profile->ApplyTo(game.Device());
+    std::unique_ptr<Platform::ReplayRecorder> recorder;
+    if (record)
+        recorder = std::make_unique<Platform::ReplayRecorder>(game.GetRuntime(), record->profileText,
+                                                              record->assetsOverlay, "", options.seed);
     if (!game.Start()) {
         failed.reason = "the game did not start";
         reports.push_back(failed);
@@ -121,12 +130,20 @@ std::vector<AutoplayReport> AutoplaySession(const std::vector<fs::path>& roots,
             if (!reports.back().completed) break;
         }
     }
+    if (recorder) {
+        std::string problem;
+        if (!recorder->Save(record->file, problem)) {
+            Engine::Log::Error("autoplay: --record: {}", problem);
+            reports.back().saveFailed = true;
+        }
+        recorder.reset();
+    }
     if (!game.GetRuntime().Quit()) reports.back().saveFailed = true;
     return reports;
 }
 
 int RunAutoplay(const CommonOptions& options, const std::string& levels, const std::string& reportFile,
-                bool session) {
+                bool session, const std::string& recordFile) {
     if (!options.ApplyLogFile()) return 1;
     std::string problem;
     const std::vector<int> list = ParseLevelList(levels, problem);
@@ -154,7 +171,15 @@ int RunAutoplay(const CommonOptions& options, const std::string& levels, const s
     const double maxSeconds = options.seconds > 0 ? options.seconds : 600;
     const SimulationProfile* simulation = options.profile.empty() ? nullptr : &profile;
     std::vector<AutoplayReport> played;
-    if (session) {
+    if (!recordFile.empty()) {
+        // One replay file is one run of the game: one level from a fresh start, or a session.
+        if (!session && list.size() > 1) {
+            Engine::Log::Error("--record records one run of the game: give one level, or --session");
+            return 2;
+        }
+        const AutoplayRecording record{recordFile, ReplaySetup::ProfileText(options.profile), options.assets};
+        played = AutoplaySession(roots, list, options.dataDir, maxSeconds, simulation, &record);
+    } else if (session) {
         played = AutoplaySession(roots, list, options.dataDir, maxSeconds, simulation);
     } else {
         for (int level : list)

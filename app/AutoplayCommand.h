@@ -25,12 +25,20 @@ AutoplayReport AutoplayLevel(const std::vector<std::filesystem::path>& assetRoot
                              const std::filesystem::path& dataDirectory, double maxSeconds,
                              const SimulationProfile* profile = nullptr);
 
+// What a run records as a replay file (autoplay --record).
+struct AutoplayRecording {
+    std::filesystem::path file;
+    std::string profileText;              // the simulation profile's text, "" for none
+    std::filesystem::path assetsOverlay;  // an --assets folder, empty for none
+};
+
 // Plays consecutive levels in one run of the game, from the first: each win panel's Next leads to the
-// next. Stops at the first level that does not finish.
+// next. Stops at the first level that does not finish. With `record` the run is written as a replay.
 std::vector<AutoplayReport> AutoplaySession(const std::vector<std::filesystem::path>& assetRoots,
                                             const std::vector<int>& levels,
                                             const std::filesystem::path& dataDirectory, double maxSeconds,
-                                            const SimulationProfile* profile = nullptr);
+                                            const SimulationProfile* profile = nullptr,
+                                            const AutoplayRecording* record = nullptr);
 
 int RunAutoplay(const CommonOptions& options, const std::string& levels, const std::string& reportFile,
-                bool session = false);
+                bool session = false, const std::string& recordFile = {});

@@ -7,3 +7,8 @@
 #include "app/PlayCommand.h"
 
 int RunDesktopPlay(const CommonOptions& options, const PlayOptions& play);
+
+// "cooking-game replay FILE" in the window (or, with --headless, without one: for --screenshot-at);
+// see app/ReplayCommand.h.
+struct ReplayOptions;
+int RunDesktopReplay(const CommonOptions& options, const ReplayOptions& replay);

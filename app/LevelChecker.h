@@ -9,7 +9,9 @@
 // index for index, indexes the code uses), what no code provides (canDrag, a collider left on), a
 // script that must sit on the object it hides; task handlers bound back to themselves or to an entry
 // point that must run once while several reports go through them; looping clips whose events report
-// or call such an entry point.
+// or call such an entry point; an option picker's own arrays shorter than its buttons; a group of
+// scripts that nothing activates as a whole, or whose member takes presses before it is activated;
+// scripts that read their first slot when their PositionHandler has none.
 
 #include <string>
 #include <vector>

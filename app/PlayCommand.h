@@ -13,6 +13,8 @@ struct PlayOptions {
     std::string font;
     // --scene: the scene to start in (empty: the first of the build list), e.g. the developer ad screen.
     std::string scene;
+    // --record: the play is written there as a replay file when it ends.
+    std::string record;
 };
 
 int RunHeadlessPlay(const CommonOptions& options, const PlayOptions& play);

@@ -21,6 +21,7 @@
 #include "app/CommonOptions.h"
 #include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
+#include "app/ReplayCommand.h"
 #include "app/ScreenshotCommand.h"
 #ifdef COOKING_DESKTOP_PROGRAM
 #include "app/DesktopPlayCommand.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     play->add_option("--font", playOptions.font,
                      "TrueType font for text (default: Comfortaa, else DejaVu Sans)");
     play->add_option("--scene", playOptions.scene, "The scene to start in (default: the first of the build)");
+    play->add_option("--record", playOptions.record, "Write the play to this replay file when it ends");
     CommonOptions playCommon;
     playCommon.AddTo(*play);
 
@@ -80,8 +82,28 @@ int main(int argc, char** argv) {
     bool session = false;
     autoplay->add_flag("--session", session,
                        "Play the levels one after another in one run, going on with the win panel's Next");
+    std::string autoplayRecord;
+    autoplay->add_option("--record", autoplayRecord,
+                         "Write the run to this replay file (one level, or --session)");
     CommonOptions autoplayCommon;
     autoplayCommon.AddTo(*autoplay);
+
+    CLI::App* replayCommand =
+        app.add_subcommand("replay", "Play a recorded play back and compare its outcome");
+    ReplayOptions replay;
+    replayCommand->add_option("file", replay.file, "The replay file")->required();
+    replayCommand->add_flag("--headless", replay.headless, "Without a window, as fast as it goes");
+    replayCommand->add_option("--speed", replay.speed, "In the window: this many times the recorded pace")
+        ->check(CLI::PositiveNumber);
+    replayCommand->add_option("--until", replay.until, "Stop after this many seconds of play");
+    replayCommand->add_option("--expect", replay.expect, "Compare with this replay file's digests instead");
+    replayCommand->add_flag("--update", replay.update,
+                            "Write this run's digests into the file (a new baseline)");
+    replayCommand->add_option("--screenshot-at", replay.screenshotAt,
+                              "Draw the frame at this second of play");
+    replayCommand->add_option("--out", replay.out, "The PNG file of --screenshot-at");
+    CommonOptions replayCommon;
+    replayCommon.AddTo(*replayCommand);
 
     CLI::App* checkLevels =
         app.add_subcommand("check-levels", "Check the level templates and the level table");
@@ -119,16 +141,25 @@ int main(int argc, char** argv) {
         Engine::Settings settings(options.DataDirectory());
         return RunPrefsCommand(settings, args, std::cout, std::cerr);
     }
-    if (autoplay->parsed()) return RunAutoplay(merged(autoplayCommon), levels, report, session);
+    if (autoplay->parsed())
+        return RunAutoplay(merged(autoplayCommon), levels, report, session, autoplayRecord);
     if (checkLevels->parsed()) return RunCheckLevels(merged(checkCommon));
+    if (replayCommand->parsed() && (replay.screenshotAt >= 0) != !replay.out.empty()) {
+        std::cerr << "replay: --screenshot-at and --out go together\n";
+        return 2;
+    }
 #ifdef COOKING_DESKTOP_PROGRAM
+    if (replayCommand->parsed()) return RunDesktopReplay(merged(replayCommon), replay);
     if (screenshot->parsed()) {
         if (shot.font.empty()) shot.font = playOptions.font;
         return RunScreenshot(merged(screenshotCommon), shot);
     }
     if (!playOptions.headless) return RunDesktopPlay(merged(playCommon), playOptions);
 #else
-    if (screenshot->parsed() || !playOptions.headless) return DesktopProgram::Run(argv);
+    if (replayCommand->parsed() && replay.headless && replay.screenshotAt < 0)
+        return RunReplay(merged(replayCommon), replay);
+    if (screenshot->parsed() || replayCommand->parsed() || !playOptions.headless)
+        return DesktopProgram::Run(argv);
 #endif
     return RunHeadlessPlay(merged(playCommon), playOptions);
 }

@@ -1,7 +1,6 @@
 // A shipped level template loaded cold (parsed and instantiated), the autoplay's speed over the first
 // two levels and over levels 4 to 6 at a 1/60 s step, in simulated seconds per wall-clock second, and
-// the longest frames of a
-// level win with the settings kept on a real disk (the win saves the stars).
+// the longest frames of a level win with the settings kept on a real disk (the win saves the stars).
 
 #include <algorithm>
 #include <chrono>

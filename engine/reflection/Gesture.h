@@ -17,6 +17,9 @@ namespace Engine {
 //   Swing       drag left and right across it until DoneWhen is true
 //   Path        drag through its Target's children in order
 //   Button      a UI button: tap it
+// Any held gesture also ends once the object has switched its canDrag off (it has acted: a rod that
+// caught its fish, a tab that opened on its first drag). DoneWhen may name a bool of a component that a
+// reference field points at ("makeAble.isTaskComplete": the rubbed surface's own flag).
 //   Slots       drag it so that its PositionHandler's reference point passes over each of its drop
 //               slots in order, then release
 enum class Gesture : uint8_t {

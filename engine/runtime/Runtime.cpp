@@ -11,6 +11,7 @@
 #include "engine/device/Application.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/InputObserver.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
@@ -82,6 +83,7 @@ bool Runtime::Start(const std::string& firstScene) {
 }
 
 void Runtime::Step(double realSeconds) {
+    if (observer_) observer_->OnStep(realSeconds);
     Time::BeginFrame(realSeconds, false);
     FrameHooks::RunFrameStart();
     world_->RunStarts();
@@ -118,12 +120,15 @@ void Runtime::RunFrames(int frames, double dt) {
 }
 
 void Runtime::PointerDown(Vector2 screen) {
+    if (observer_) observer_->OnPointer(PointerEventKind::Down, screen);
     pointer_->Push(PointerRouter::EventType::Down, screen);
 }
 void Runtime::PointerMove(Vector2 screen) {
+    if (observer_) observer_->OnPointer(PointerEventKind::Move, screen);
     pointer_->Push(PointerRouter::EventType::Move, screen);
 }
 void Runtime::PointerUp(Vector2 screen) {
+    if (observer_) observer_->OnPointer(PointerEventKind::Up, screen);
     pointer_->Push(PointerRouter::EventType::Up, screen);
 }
 

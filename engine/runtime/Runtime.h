@@ -36,6 +36,7 @@ class Settings;
 class TweenManager;
 class World;
 class AudioBackend;
+class InputObserver;
 
 struct RuntimeOptions {
     // Searched in order: overlays first, the shipped assets last.
@@ -74,6 +75,8 @@ public:
     // The application goes to the background (paused, unfocused) or returns.
     void SetPaused(bool paused);
     void SetFocused(bool focused);
+    // Sees every frame and pointer event the front end feeds (null: none does).
+    void SetInputObserver(InputObserver* observer) { observer_ = observer; }
     // Flushes what the player stored and waits for the file; the front end calls it before it exits.
     // Pausing and losing focus flush the same way. False when the stored settings could not be written
     // (the writer has logged why): the run must not end as a success.
@@ -92,6 +95,7 @@ public:
 
 private:
     RuntimeOptions options_;
+    InputObserver* observer_ = nullptr;
     int64_t fixedAccumulator_ = 0;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<AssetDatabase> assets_;

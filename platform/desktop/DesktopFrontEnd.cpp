@@ -21,6 +21,7 @@
 #include "platform/desktop/Renderer.h"
 #include "platform/desktop/RendererChoice.h"
 #include "platform/overlay/OverlaySurfaces.h"
+#include "platform/replay/ReplayRecorder.h"
 
 namespace Platform {
 namespace {
@@ -37,6 +38,7 @@ constexpr const char* kHelpLines[] = {
     "F4   speed x1 / x4",
     "F5   pause / resume",
     "F6   one frame while paused",
+    "F9   save this play as a replay file (a bug report)",
     "F12  screenshot to the data directory",
     "Minimised: the game is in the background",
 };
@@ -70,6 +72,7 @@ DesktopFrontEnd::DesktopFrontEnd(DesktopOptions options) : options_(std::move(op
 
 DesktopFrontEnd::~DesktopFrontEnd() {
     // The game's last callbacks may still stop sounds; the window's resources go after it.
+    recorder_.reset();
     runtime_.reset();
     if (captureSurface_) SDL_FreeSurface(captureSurface_);
     if (captureTarget_) SDL_DestroyTexture(captureTarget_);
@@ -187,7 +190,18 @@ bool DesktopFrontEnd::OpenWindowAndRenderer(int width, int height, std::string& 
 }
 
 bool DesktopFrontEnd::Start(const std::string& firstScene) {
+    if (options_.record)
+        recorder_ = std::make_unique<ReplayRecorder>(*runtime_, options_.profileText, options_.assetsOverlay,
+                                                     firstScene, options_.seed);
     return runtime_->Start(firstScene);
+}
+
+bool DesktopFrontEnd::SaveReplay(const std::filesystem::path& file, std::string& problem) {
+    if (!recorder_) {
+        problem = "this window does not record its play";
+        return false;
+    }
+    return recorder_->Save(file, problem);
 }
 
 // ---- Input --------------------------------------------------------------------------------------
@@ -306,6 +320,15 @@ void DesktopFrontEnd::HandleKey(int key) {
         case SDLK_F6:
             if (pausedByControl_) ++stepRequests_;
             break;
+        case SDLK_F9: {
+            std::string problem;
+            const std::filesystem::path file = NextDataFile("replay", "jsonl");
+            if (SaveReplay(file, problem))
+                Engine::Log::Info("replay: this play is saved as {}", file.string());
+            else
+                Engine::Log::Error("replay: {}", problem);
+            break;
+        }
         case SDLK_F12: {
             std::string problem;
             const std::filesystem::path file = NextScreenshotFile();
@@ -323,10 +346,12 @@ void DesktopFrontEnd::HandleKey(int key) {
 // ---- Controls -----------------------------------------------------------------------------------
 
 void DesktopFrontEnd::SetOnline(bool online) {
+    if (recorder_) recorder_->NoteOnline(online);
     device_.SetOnline(online);
 }
 
 void DesktopFrontEnd::SetFocused(bool focused) {
+    if (recorder_) recorder_->NoteFocused(focused);
     focused_ = focused;
     Engine::Log::Info("desktop: focus {}", focused ? "regained" : "lost");
     if (!background_) runtime_->SetFocused(focused);
@@ -345,6 +370,7 @@ void DesktopFrontEnd::SetPausedByControl(bool paused) {
 
 void DesktopFrontEnd::EnterBackground() {
     if (background_) return;
+    if (recorder_) recorder_->NoteBackground(true);
     ReleasePointer(lastPointer_);
     background_ = true;
     Engine::Log::Info("desktop: window minimised, the game goes to the background");
@@ -354,6 +380,7 @@ void DesktopFrontEnd::EnterBackground() {
 
 void DesktopFrontEnd::LeaveBackground() {
     if (!background_) return;
+    if (recorder_) recorder_->NoteBackground(false);
     background_ = false;
     Engine::Log::Info("desktop: window restored, the game comes back");
     runtime_->SetPaused(false);
@@ -383,8 +410,28 @@ void DesktopFrontEnd::Frame(double realSeconds) {
     for (int i = 0; i < frames; ++i)
         runtime_->Step(realSeconds);
     // The overlay surfaces keep the phone's time even while the game's frames stand still.
-    if (frames == 0) Overlays().Advance(realSeconds);
+    if (frames == 0) AdvanceOverlays(realSeconds);
     lastEngineFrames_ = frames;
+    Present();
+}
+
+void DesktopFrontEnd::AdvanceOverlays(double realSeconds) {
+    if (recorder_) recorder_->NoteIdle(realSeconds);
+    Overlays().Advance(realSeconds);
+}
+
+void DesktopFrontEnd::ReplayFrame(double realSeconds) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (event.type == SDL_QUIT) quit_ = true;
+    device_.ReapChildren();
+    device_.Vibration().Advance(realSeconds);
+    runtime_->Step(realSeconds);
+    lastEngineFrames_ = 1;
+    Present();
+}
+
+void DesktopFrontEnd::Present() {
     if (!renderer_) return;
     if (frameTarget_) {
         // The software renderer draws at the screen's own size and the whole picture is scaled once:
@@ -500,6 +547,10 @@ bool DesktopFrontEnd::SaveScreenshot(const std::filesystem::path& file, std::str
 }
 
 std::filesystem::path DesktopFrontEnd::NextScreenshotFile() const {
+    return NextDataFile("screenshot", "png");
+}
+
+std::filesystem::path DesktopFrontEnd::NextDataFile(const char* prefix, const char* extension) const {
     const std::filesystem::path dir =
         options_.dataDirectory.empty() ? std::filesystem::temp_directory_path() : options_.dataDirectory;
     const std::time_t now = std::time(nullptr);
@@ -507,10 +558,10 @@ std::filesystem::path DesktopFrontEnd::NextScreenshotFile() const {
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &local);
-    std::filesystem::path file = dir / fmt::format("screenshot-{}.png", stamp);
+    std::filesystem::path file = dir / fmt::format("{}-{}.{}", prefix, stamp, extension);
     std::error_code ec;
     for (int n = 2; std::filesystem::exists(file, ec); ++n)
-        file = dir / fmt::format("screenshot-{}-{}.png", stamp, n);
+        file = dir / fmt::format("{}-{}-{}.{}", prefix, stamp, n, extension);
     return file;
 }
 

@@ -13,8 +13,8 @@
 // scale. The renderer is RendererChoice's: accelerated on a GPU, SDL's software renderer where OpenGL
 // would be a software rasterizer; the software renderer draws the screen at its own size and scales
 // the whole picture to the window in one copy. At the end of a run the log has the window's figures
-// (WindowFigures: first frame, CPU per frame, resident memory). Minimising the window sends the game to the background (paused and unfocused, no frames
-// run); restoring it brings the game back.
+// (WindowFigures: first frame, CPU per frame, resident memory). Minimising the window sends the game to the
+// background (paused and unfocused, no frames run); restoring it brings the game back.
 
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +40,8 @@ class Runtime;
 
 namespace Platform {
 
+class ReplayRecorder;
+
 class OverlaySurfaces;
 class Renderer;
 
@@ -54,6 +56,11 @@ struct DesktopOptions {
     int windowWidth = 0;
     int windowHeight = 0;
     bool sound = true;
+    // The play is recorded as it goes (a replay file: F9 writes it, SaveReplay too), with the profile's
+    // text and the --assets overlay it started from. Off when the window shows a replay.
+    bool record = true;
+    std::string profileText;
+    std::filesystem::path assetsOverlay;
 };
 
 class DesktopFrontEnd {
@@ -82,6 +89,15 @@ public:
     // The game's screen as the window shows it (without the bars), drawn now; valid until the next call.
     SDL_Surface* Capture();
     bool SaveScreenshot(const std::filesystem::path& file, std::string& problem);
+    // The play so far as a replay file.
+    bool SaveReplay(const std::filesystem::path& file, std::string& problem);
+    // One frame of a replay: the window's events are read (to close it) but none is played; the engine
+    // frame of `realSeconds` runs and is drawn.
+    void ReplayFrame(double realSeconds);
+    // The window minimised (the game in the background) or restored.
+    void SetBackground(bool background) { background ? EnterBackground() : LeaveBackground(); }
+    // Overlay time passing while no engine frame runs (the pause control).
+    void AdvanceOverlays(double realSeconds);
     // Where a screen point (origin bottom-left) lies in the window, for injected mouse events.
     void WindowPointOf(Engine::Vector2 screen, int& x, int& y) const;
 
@@ -122,6 +138,8 @@ private:
     void Draw();
     void DrawFrontEndLayer();
     std::filesystem::path NextScreenshotFile() const;
+    std::filesystem::path NextDataFile(const char* prefix, const char* extension) const;
+    void Present();
 
     DesktopOptions options_;
     SdlLibraries libraries_;
@@ -131,6 +149,7 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Engine::Runtime> runtime_;
+    std::unique_ptr<ReplayRecorder> recorder_;
     SDL_Texture* captureTarget_ = nullptr;
     // The software renderer's picture at the screen's size, scaled to the window in one copy.
     SDL_Texture* frameTarget_ = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 #include "engine/ui/OverlayGui.h"
+#include "platform/overlay/OverlayInputObserver.h"
 
 namespace Platform {
 namespace {
@@ -188,6 +189,7 @@ void OverlaySurfaces::Press(Panel& panel, size_t button) {
 }
 
 bool OverlaySurfaces::PressButton(std::string_view label) {
+    if (observer_) observer_->OnOverlayButton(label);
     for (size_t i = panels_.size(); i-- > 0;) {
         Panel& panel = panels_[i];
         for (size_t b = 0; b < panel.content.buttons.size(); ++b)
@@ -206,6 +208,7 @@ bool OverlaySurfaces::Covers(Engine::Vector2 screen) const {
 }
 
 bool OverlaySurfaces::PointerDown(Engine::Vector2 screen) {
+    if (observer_) observer_->OnOverlayPointer(true, screen);
     buttonPressed_ = false;
     pointerTaken_ = Covers(screen);
     if (!pointerTaken_) return false;
@@ -225,6 +228,7 @@ bool OverlaySurfaces::PointerDown(Engine::Vector2 screen) {
 }
 
 void OverlaySurfaces::PointerUp(Engine::Vector2 screen) {
+    if (observer_) observer_->OnOverlayPointer(false, screen);
     if (!pointerTaken_) return;
     pointerTaken_ = false;
     if (!buttonPressed_) return;

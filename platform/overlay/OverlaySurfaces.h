@@ -29,6 +29,8 @@ class Runtime;
 
 namespace Platform {
 
+class OverlayInputObserver;
+
 // FullScreen, Consent and ReviewPrompt are modal: they take every press on the screen. Banner and
 // MediumRectangle take only presses inside themselves.
 enum class PanelKind : uint8_t { FullScreen, Banner, MediumRectangle, Consent, ReviewPrompt };
@@ -129,6 +131,8 @@ public:
     bool PointerDown(Engine::Vector2 screen);
     void PointerUp(Engine::Vector2 screen);
     bool HasPointer() const { return pointerTaken_; }
+    // Sees the pointer events and the presses by label these surfaces are given (null: none does).
+    void SetInputObserver(OverlayInputObserver* observer) { observer_ = observer; }
     // True when a press at this point would be taken.
     bool Covers(Engine::Vector2 screen) const;
 
@@ -157,6 +161,7 @@ private:
     int pressedPanel_ = 0;
     size_t pressedButton_ = 0;
     bool buttonPressed_ = false;
+    OverlayInputObserver* observer_ = nullptr;
 };
 
 }  // namespace Platform

@@ -150,13 +150,13 @@ TEST(LevelChecker, WiringThatNoCodeProvidesIsNamed) {
          [&](nlohmann::json& l) {
              Component(l, at(fry, "OilBottle"), "OilBotal")["taskHendler"] = "#knobHandler";
          },
-         root + "FryThePatties/KnobOff", "OnComplete", "Stove must run once, but 4 reports"},
+         root + "FryThePatties/KnobOff", "OnComplete", "runs on each of the 4 reports"},
         {"a handler bound to its own report",
          [&](nlohmann::json& l) {
              Component(l, at(fry, "KnobOff"), "TaskHendler")["OnComplete"].push_back(
                  {{"target", "#knobHandler"}, {"method", "CompleteTask"}});
          },
-         root + "FryThePatties/KnobOff", "OnComplete", "reports through itself again"},
+         root + "FryThePatties/KnobOff", "OnComplete", "calls CompleteTask back into its own handler"},
         {"shape sprites without their renderers",
          [&](nlohmann::json& l) {
              Component(l, at(shape, "ShapePicker"), "BtnsPlayAbles")["shapes"][1]["Shape"].erase(0);
@@ -165,8 +165,20 @@ TEST(LevelChecker, WiringThatNoCodeProvidesIsNamed) {
         {"a tray with fewer patties than pours",
          [&](nlohmann::json& l) { Component(l, at(fry, "OilBottle"), "OilBotal")["Trey_Petty"].erase(2); },
          root + "FryThePatties/OilBottle", "Trey_Petty", "needs 3 tray patties"},
+        {"a collider switched around an action that belongs to no step script",
+         [&](nlohmann::json& l) {
+             nlohmann::json& stove = Component(l, at(fry, "Stove"), "SpriteRenderer");
+             (void)stove;
+             for (auto& step : l["objects"][0]["children"][0]["children"])
+                 if (step["name"] == "FryThePatties")
+                     for (auto& o : step["children"])
+                         if (o["name"] == "Stove")
+                             o["components"].push_back({{"$type", "BoxCollider2D"}, {"$id", "stoveBox"}});
+             Component(l, at(fry, "OilBottle"), "OilBotal")["Hides"] = {"#stoveBox"};
+         },
+         root + "FryThePatties/OilBottle", "Hides[0]", "has no step script"},
         {"a beating clip that loops", [](nlohmann::json&) {}, root + "SeasonTheMeat/Beating", "controller",
-         "loops, and its event calls 'Animation_Complete'", "Animations/Burger/Beat.json", "Beat"},
+         "its event calls 'Animation_Complete' on every pass", "Animations/Burger/Beat.json", "Beat"},
     };
     for (const Case& c : cases) {
         nlohmann::json broken = good;
@@ -284,13 +296,13 @@ TEST(LevelChecker, WiringMistakesOfTheDishesAreNamed) {
              Component(l, {"Play", "AddTheChilli", "ChilliPicker"}, "TaskHendler")["OnComplete"] = {
                  {{"target", "#chilliDone"}, {"method", "CompleteTask"}}};
          },
-         "Fries/Play/AddTheChilli/ChilliPicker", "OnComplete", "back into its own handler"},
+         "Fries/Play/AddTheChilli/ChilliPicker", "OnComplete", "its own CompleteTask"},
         {"a handler with an OnComplete shared by two reports",
          [](nlohmann::json& l, const auto&) {
              Component(l, {"Play", "FryTheFries", "Pan", "FriesInPan"}, "friesOnPlate")["taskHendler"] =
                  "#friedDone";
          },
-         "Fries/Play/FryTheFries/RawFries", "OnComplete", "runs on each of the 2 reports"},
+         "Fries/Play/FryTheFries/RawFries", "OnComplete", "its OnComplete runs on each of their reports"},
         {"a looping clip whose event reports",
          [&assets](nlohmann::json&, const std::filesystem::path& overlay) {
              std::ifstream clipIn(assets / "Animations/Fries/Peeled.json");
@@ -310,10 +322,11 @@ TEST(LevelChecker, WiringMistakesOfTheDishesAreNamed) {
         bool found = false;
         std::string seen;
         for (const LevelProblem& p : Check({overlay.Path(), assets})) {
-            if (p.error && p.file == "Levels/Level10.json" && p.object == c.wantObject &&
-                p.field == c.wantField && p.message.find(c.wantText) != std::string::npos)
+            // The shared handler is a warning; the others are errors.
+            if (p.file == "Levels/Level10.json" && p.object == c.wantObject && p.field == c.wantField &&
+                p.message.find(c.wantText) != std::string::npos)
                 found = true;
-            if (p.error) seen += p.ToString() + "\n";
+            if (p.file == "Levels/Level10.json") seen += p.ToString() + "\n";
         }
         EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
     }
@@ -389,6 +402,11 @@ TEST(LevelChecker, StepScriptWiringMistakesAreNamedByFileObjectAndField) {
          [&](nlohmann::json& l) { ComponentById(root(l), "lid", "RemoveCap")["taskHendler"] = "#lidInHand"; },
          "Coffee/Play/GrindTheBeans/LidInHand", "OnComplete", "2 scripts report through this TaskHendler",
          false},
+        {"a script that reports nothing itself, its report not wired", 3,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "colourMix", "Animator")["controller"] = "Animations/Cake/Baking";
+         },
+         "Cake", "levelData[0].stepTasks[2].partsCount", "BottelColors report nothing themselves"},
         {"a looping clip whose event reports",
          3,
          [](nlohmann::json&) {},

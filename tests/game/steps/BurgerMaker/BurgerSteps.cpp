@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/steps/BurgerMaker/BtnsPlayAbles.h"
 #include "game/steps/BurgerMaker/Hendel.h"
@@ -126,6 +127,20 @@ std::vector<DishStep> BurgerSteps() {
                  if (!BurgerShown(s, "FryThePatties/Plate/FriedOnPlate" + std::to_string(k))) return false;
              return BurgerShown(s, "FryThePatties/Fire") && BurgerShown(s, "FryThePatties/KnobOn") &&
                     !BurgerShown(s, "FryThePatties/KnobOff");
+         }},
+        {"cut the toppings (a tap on each)",
+         [](DishScene& s) {
+             for (const char* topping : {"Tomato", "Lettuce", "Cheese"}) {
+                 s.Tap(kBurgerPath + "CutTheToppings/" + topping);
+                 s.game.Seconds(0.3);
+             }
+         },
+         [](DishScene& s) {
+             for (const char* topping : {"Tomato", "Lettuce", "Cheese"})
+                 if (s.Get<Engine::SpriteRenderer>(kBurgerPath + "CutTheToppings/" + topping)
+                         .sprite->Path() != "Sprites/Burger/" + std::string(topping))
+                     return false;
+             return true;
          }},
         {"build the burger (each layer onto the stack)",
          [](DishScene& s) {

@@ -1,9 +1,11 @@
 // The burger's scripts where they could go wrong: a lid tapped twice, the oil bottle held over the pan
-// through its pour, a play that starts after an earlier one was left mid-cycle, the beater's sound with
-// sound off, the shape picker's next button tapped twice, and the handle that fills only while it turns.
+// through its pour, a play that starts after an earlier one was left mid-cycle, the beater's and the
+// flame's sounds with sound off, the shape picker's next button tapped twice, the handle that fills only
+// while it turns, and the seasoning count that carries over from an earlier play.
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/ui/UiImage.h"
@@ -38,9 +40,16 @@ bool ColliderOn(DishScene& s, const std::string& path) {
     return s.Get<Engine::BoxCollider2D>(path).IsEnabled();
 }
 
-// Reaches the frying step and lights the stove, so the oil bottle stands by the pan.
+// Plays on from the current step to the frying step and lights the stove, so the oil bottle stands by
+// the pan.
 bool ReadyToFry(DishScene& s) {
-    if (!PlayUpTo(s, BurgerSteps(), kFryStep)) return false;
+    const std::vector<DishStep> steps = BurgerSteps();
+    for (int i = s.Level()->TaskCount; i < kFryStep; ++i) {
+        if (!s.ReachStep(i)) return false;
+        steps[static_cast<size_t>(i)].play(s);
+        if (!s.Until([&s] { return s.Level()->InTransition(); }, 15)) return false;
+    }
+    if (!s.ReachStep(kFryStep)) return false;
     s.game.Seconds(0.2);
     s.Tap(kFry + "KnobOff");
     s.game.Seconds(1.1);
@@ -150,7 +159,7 @@ TEST(Burger, APlayLeftAfterOnePourStartsTheNextPlayFromTheFirstTrayPatty) {
     EXPECT_EQ(Game::OilBotal::count, 0) << "the cycle starts again";
 }
 
-TEST(Burger, TheBeaterIsHeardOnlyWithSoundOn) {
+TEST(Burger, TheBeaterAndTheFlameAreHeardOnlyWithSoundOn) {
     for (const int soundStatus : {0, 1}) {
         Game::salt::count = 0;
         DishScene s(kBurgerLevel);
@@ -162,6 +171,12 @@ TEST(Burger, TheBeaterIsHeardOnlyWithSoundOn) {
         s.game.Seconds(0.5);
         EXPECT_TRUE(s.Active(kSeason + "Beating")) << "sound " << soundStatus;
         EXPECT_EQ(s.Active(kSeason + "BeaterSound"), soundStatus == 0) << "sound " << soundStatus;
+        ASSERT_TRUE(s.Until([&s] { return s.Level()->TaskCount == 2 && !s.Level()->InTransition(); }, 15));
+
+        ASSERT_TRUE(ReadyToFry(s)) << "sound " << soundStatus;
+        EXPECT_TRUE(s.Active(kFry + "Fire")) << "sound " << soundStatus << ": the flame shows either way";
+        EXPECT_EQ(s.Get<Engine::AudioSource>(kFry + "Fire").IsPlaying(), soundStatus == 0)
+            << "sound " << soundStatus;
     }
 }
 
@@ -189,6 +204,27 @@ TEST(Burger, TheShapeIsConfirmedOnce) {
     choose->invoke(picker, Engine::MethodArg{0});
     EXPECT_FALSE(s.Active(kShape + "ShapeCanvas/NextButton")) << "the choice is made: no next button again";
     EXPECT_EQ(s.reports - parts, 1);
+}
+
+TEST(Burger, TheSeasoningCountCarriesOverFromAnEarlierPlayAsDesigned) {
+    // The pair count of the shakers lives as long as the program: after a play left with one seasoning
+    // done, the next play shows the onion bowl after its first seasoning already.
+    struct Case {
+        int carried;
+        bool onionAfterFirst;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        Game::salt::count = c.carried;
+        DishScene s(kBurgerLevel);
+        ASSERT_TRUE(PlayUpTo(s, BurgerSteps(), 1)) << "carried " << c.carried;
+        s.DragOnto(kSeason + "Salt", kSeason + "BowlSlot");
+        s.game.Seconds(2.6);
+        EXPECT_EQ(s.Active(kSeason + "OnionBowl"), c.onionAfterFirst) << "carried " << c.carried;
+        s.DragOnto(kSeason + "Pepper", kSeason + "BowlSlot");
+        s.game.Seconds(2.6);
+        EXPECT_TRUE(s.Active(kSeason + "OnionBowl")) << "carried " << c.carried << ": after the second";
+    }
+    Game::salt::count = 0;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The fries through the pointer: each potato picked jumps into the basket and reports its own part when
 // it lands, the watching character cheering only meanwhile; the washing runs once, after the last potato
-// whatever the order, and only once the basket has arrived; the option pickers replace the shown variant
-// on another choice, stay within their arrays, and their Next button reports once however often it is
-// tapped.
+// whatever the order, and every potato is activated by the basket's arrival; the potato put on the
+// board takes no second press (it is at scale 0 with its collider on); the option pickers replace the
+// shown variant on another choice, stay within their arrays, and their Next button reports once however
+// often it is tapped.
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST(Fries, TheWashingRunsOnceAfterTheLastPotatoWhateverTheOrder) {
     }
 }
 
-TEST(Fries, NoPotatoTakesARejectedPressBeforeTheBasketHasArrived) {
+TEST(Fries, TheBasketsArrivalActivatesEveryPotatoOfTheGroup) {
     // ActivateAll (from the basket's arrival) makes every potato of the group draggable at once.
     DishScene s(kFriesLevel);
     ASSERT_TRUE(SkipToStep(s, 2));
@@ -85,6 +86,23 @@ TEST(Fries, NoPotatoTakesARejectedPressBeforeTheBasketHasArrived) {
                                                       std::to_string(i));
         EXPECT_TRUE(potato.canDrag && potato.boxCollider2D->IsEnabled()) << "potato " << i << " activated";
     }
+}
+
+TEST(Fries, ThePotatoPutOnTheBoardTakesNoMorePressesThoughItsColliderStaysOn) {
+    // It only shrinks to nothing: an object at scale 0 is hit by no press.
+    DishScene s(kFriesLevel);
+    ASSERT_TRUE(SkipToStep(s, 3));
+    const std::string potato = kFries + "PeelThePotato/CleanPotato";
+    LevelReports reports(s);
+    const Engine::Vector2 at = s.ScreenOf(potato);
+    s.game.Tap(at);
+    s.game.Frames(2);
+    EXPECT_EQ(reports.count, 1) << "the tap puts it on the board";
+    EXPECT_TRUE(s.Get<Engine::BoxCollider2D>(potato).IsEnabled()) << "its collider is left on";
+    EXPECT_TRUE(s.Active(kFries + "PeelThePotato/OnBoard"));
+    s.game.Tap(at);
+    s.game.Frames(2);
+    EXPECT_EQ(reports.count, 1) << "a second tap where it was reaches nothing";
 }
 
 // Counts the reports through a picker's own task handler.
