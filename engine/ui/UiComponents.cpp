@@ -189,7 +189,9 @@ void UiText::Describe(TypeBuilder<UiText>& t) {
         .Field("alignment", &UiText::alignment)
         .Field("bold", &UiText::bold)
         .Field("outlineColor", &UiText::outlineColor)
-        .Field("outlineWidth", &UiText::outlineWidth);
+        .Field("outlineWidth", &UiText::outlineWidth)
+        .Field("shrinkToFit", &UiText::shrinkToFit)
+        .Field("minFontSize", &UiText::minFontSize);
 }
 
 ENGINE_REGISTER(UiButton)

@@ -226,6 +226,7 @@ void Renderer::Refresh(Engine::World& world) {
     surfaces_.clear();
     canvases_.clear();
     graphics_.clear();
+    fits_.clear();
     int hierarchy = 0;
     for (Engine::Component* c : all) {
         const Engine::TypeInfo& type = c->Type();
@@ -734,6 +735,23 @@ void Renderer::DrawSliced(const Engine::UiImage& image, SDL_Surface* pixels, SDL
     Flush(texture);
 }
 
+float Renderer::FittedPixels(const Engine::UiText& text, float wanted, float width, float pixelsPerUnit) {
+    FitEntry& fit = fits_[&text];
+    if (fit.text == text.text && fit.wanted == wanted && fit.width == width) return fit.pixels;
+    fit.text = text.text;
+    fit.wanted = wanted;
+    fit.width = width;
+    fit.pixels = wanted;
+    // The outline's rim takes room on both sides too.
+    const float room = width - 2 * text.outlineWidth * pixelsPerUnit;
+    const float least = std::min(wanted, static_cast<float>(text.minFontSize) * pixelsPerUnit);
+    int w = 0, h = 0;
+    const int size = std::clamp(static_cast<int>(std::lround(wanted)), Fonts::kMinPixels, Fonts::kMaxPixels);
+    if (room > 0 && fonts_->Measure(text.text.c_str(), size, text.bold, w, h) && static_cast<float>(w) > room)
+        fit.pixels = std::max(least, wanted * room / static_cast<float>(w));
+    return fit.pixels;
+}
+
 void Renderer::DrawUiText(const Engine::UiText& text, const Engine::Canvas& canvas) {
     if (text.text.empty()) return;
     const Engine::UiRect* rect = text.Owner().GetComponent<Engine::UiRect>();
@@ -743,7 +761,8 @@ void Renderer::DrawUiText(const Engine::UiText& text, const Engine::Canvas& canv
     const float pixelsPerUnit = det > 0 ? std::sqrt(det) : 1;
     const Engine::Vector2 lo = rect->Min(), hi = rect->Max();
     // Rendered at the size it has on the screen, so it stays sharp; sizes past the font's limit scale.
-    const float wanted = static_cast<float>(text.fontSize) * pixelsPerUnit;
+    float wanted = static_cast<float>(text.fontSize) * pixelsPerUnit;
+    if (text.shrinkToFit) wanted = FittedPixels(text, wanted, (hi.x - lo.x) * pixelsPerUnit, pixelsPerUnit);
     TextLook look;
     look.pixels = std::clamp(static_cast<int>(std::lround(wanted)), Fonts::kMinPixels, Fonts::kMaxPixels);
     const float stretch = wanted / static_cast<float>(look.pixels);

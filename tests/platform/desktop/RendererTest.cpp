@@ -285,6 +285,32 @@ TEST(RendererClip, AMaskShowsItsDescendantsOnlyInsideItsRectangle) {
     }
 }
 
+// A label that shrinks to fit stays on one line inside its box; the same label without it wraps to
+// lines that spill over the box's top and bottom.
+TEST(RendererText, ALabelThatShrinksToFitStaysInsideItsBox) {
+    std::string problem;
+    std::unique_ptr<OffscreenRenderer> picture = OffscreenRenderer::Create(720, 1280, {}, problem);
+    ASSERT_NE(picture, nullptr) << problem;
+    Testing::TestGame game;
+    ASSERT_TRUE(game.Start("DesktopFit"));
+    game.Frames(1);
+    picture->Draw(game.GetRuntime());
+    // Each box is 300 x 70 pixels: x 210..510, around y 340 (fitted) and 940 (plain) from the top.
+    const auto strokes = [&](int centreY, bool inside) {
+        int n = 0;
+        for (int y = centreY - 120; y < centreY + 120; ++y)
+            for (int x = 150; x < 570; ++x) {
+                const bool inBox = x >= 210 && x < 510 && y >= centreY - 35 && y < centreY + 35;
+                if (inBox == inside)
+                    n += Testing::PixelOf(*picture->Surface(), x, y).Near(kWhite, 60) ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(strokes(340, true), 300) << "the fitted label is drawn";
+    EXPECT_EQ(strokes(340, false), 0) << "and all of it inside its box";
+    EXPECT_GT(strokes(940, false), 100) << "the plain label wraps beyond its box";
+}
+
 TEST(RendererFont, AMissingFontIsAClearErrorNamingItAndTheWayToChooseAnother) {
     std::string problem;
     RendererOptions options;
