@@ -21,6 +21,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/interaction/PositionHandler.h"
+#include "game/presentation/TimeManager.h"
 
 namespace Game {
 
@@ -88,6 +89,7 @@ void StepGuide::Describe(Engine::TypeBuilder<StepGuide>& t) {
         .Field("hand", &StepGuide::hand)
         .Field("ring", &StepGuide::ring)
         .Field("glow", &StepGuide::glow)
+        .Field("levelTimer", &StepGuide::levelTimer)
         .Field("idleSeconds", &StepGuide::idleSeconds)
         .Field("instructionSeconds", &StepGuide::instructionSeconds);
 }
@@ -233,7 +235,7 @@ void StepGuide::Show(Cue cue, double now) {
             glowAt.SetLocalPosition({g.x, g.y, 0});
             const float pulse = 0.5f + 0.5f * std::sin(t * 7);
             glowAt.SetLocalScale(Engine::Vector3{1 + 0.15f * pulse, 1 + 0.15f * pulse, 1});
-            glowImage.color.a = 0.45f + 0.45f * pulse;
+            glowImage.color.a = 0.65f + 0.35f * pulse;
             break;
         }
         case Cue::None:
@@ -274,7 +276,9 @@ void StepGuide::OnUpdate() {
     if (Engine::SceneObject* line = instruction.Get(); line && line->ActiveSelf() && now >= instructionUntil_)
         line->SetActive(false);
 
-    if (inTransition || level->IsWon() || step_ >= count || Engine::Time::TimeScale() == 0) {
+    const TimeManager* timer = levelTimer.Get();
+    if (inTransition || level->IsWon() || step_ >= count || Engine::Time::TimeScale() == 0 ||
+        (timer && !timer->isRunning)) {
         HideCue();
         idleSince_ = now;
         return;

@@ -32,6 +32,8 @@ class UiText;
 
 namespace Game {
 
+class TimeManager;
+
 class StepGuide : public Engine::Component {
     ENGINE_COMPONENT(StepGuide, Engine::Component)
     static void Describe(Engine::TypeBuilder<StepGuide>& t);
@@ -43,6 +45,8 @@ class StepGuide : public Engine::Component {
     Engine::Ref<Engine::UiImage> hand;
     Engine::Ref<Engine::UiImage> ring;
     Engine::Ref<Engine::UiImage> glow;
+    // Cues show only while the level's countdown runs (not under the end panels or the extra-time offer).
+    Engine::Ref<TimeManager> levelTimer;
     float idleSeconds = 2.5f;
     float instructionSeconds = 2.5f;
 

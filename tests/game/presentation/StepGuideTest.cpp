@@ -2,6 +2,7 @@
 // line at its start, and after a while without a touch the cue the step's object takes (a drag from
 // the apple to the bowl, a tap pulse on the switch), gone at the next touch.
 
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -73,14 +74,24 @@ TEST(StepGuide, EachStepSaysItsNumberAndTaskThenCuesItsGestureUntilTouched) {
     EXPECT_LT(Engine::Vector2::Distance(g.Hand(), g.s.ScreenOf("TestLevel/Play/Step2/Switch")), 20);
 }
 
-TEST(StepGuide, NoCueWhileTheGameIsPaused) {
-    Guided g;
-    g.s.game.RealSeconds(3);
-    ASSERT_NE(g.Guide().Showing(), Cue::None);
-    g.s.game.Tap(g.s.ScreenOf("Canvas/GamePlayUi/PauseBtn"));
-    g.s.game.RealSeconds(3);
-    EXPECT_EQ(g.Guide().Showing(), Cue::None);
-    EXPECT_FALSE(g.s.Active(std::string(kGuide) + "/Hand"));
+TEST(StepGuide, NoCueWhileTheLevelIsPausedOrItsTimeIsUp) {
+    struct Case {
+        const char* name;
+        std::function<void(Guided&)> stop;
+    };
+    const Case cases[] = {
+        {"paused", [](Guided& g) { g.s.game.Tap(g.s.ScreenOf("Canvas/GamePlayUi/PauseBtn")); }},
+        {"time is up, the extra-time offer open", [](Guided& g) { g.s.game.Seconds(60); }},
+    };
+    for (const Case& c : cases) {
+        Guided g;
+        g.s.game.RealSeconds(3);
+        ASSERT_NE(g.Guide().Showing(), Cue::None) << c.name;
+        c.stop(g);
+        g.s.game.RealSeconds(3);
+        EXPECT_EQ(g.Guide().Showing(), Cue::None) << c.name;
+        EXPECT_FALSE(g.s.Active(std::string(kGuide) + "/Hand")) << c.name;
+    }
 }
 
 }  // namespace
