@@ -2,6 +2,7 @@
 // line at its start, and after a while without a touch the cue the step's object takes (a drag from
 // the apple to the bowl, a tap pulse on the switch), gone at the next touch.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/core/GameConstants.h"
 #include "game/presentation/StepGuide.h"
 #include "tests/game/GameTestSupport.h"
 
@@ -92,6 +94,46 @@ TEST(StepGuide, NoCueWhileTheLevelIsPausedOrItsTimeIsUp) {
         EXPECT_EQ(g.Guide().Showing(), Cue::None) << c.name;
         EXPECT_FALSE(g.s.Active(std::string(kGuide) + "/Hand")) << c.name;
     }
+}
+
+// A hold step (tests/data/GuideHold: one mixer held for a second): a press-and-hold cue with a filling
+// ring; nothing while the finger holds and the hold is not done; once it is done and still held, the
+// release cue (the bar glows, the hand lifts) until the finger lets go.
+TEST(StepGuide, AHoldIsCuedWithAFillingRingAndADoneHoldWithARelease) {
+    Testing::PlayScene s({{Game::GameConstants::Level, 25}, {Game::GameConstants::VisibleLevel, 25}}, false,
+                         false, {Testing::TestGame::TestData() / "GuideHold"});
+    Game::StepGuide& guide = *s.Find(kGuide)->GetComponent<Game::StepGuide>();
+    s.game.RealSeconds(3);
+    ASSERT_EQ(guide.Showing(), Cue::Hold);
+    const Engine::UiImage& ring = *s.Find(std::string(kGuide) + "/Ring")->GetComponent<Engine::UiImage>();
+    EXPECT_EQ(ring.type, Engine::ImageType::Filled);
+    const float fillBefore = ring.fillAmount;
+    s.game.RealSeconds(0.5);
+    EXPECT_NE(ring.fillAmount, fillBefore) << "the ring fills";
+
+    s.game.Press(s.ScreenOf("HoldLevel/Play/Step1/Mixer"));
+    s.game.RealSeconds(0.4);
+    EXPECT_EQ(guide.Showing(), Cue::None) << "held, not done yet";
+    s.game.Seconds(1);
+    ASSERT_EQ(guide.Showing(), Cue::Release) << "done, still held";
+    EXPECT_TRUE(s.Active(std::string(kGuide) + "/Glow"));
+    const Engine::Vector3 glow = s.Find(std::string(kGuide) + "/Glow")->GetTransform().LocalPosition();
+    EXPECT_NEAR(glow.y, 300, 1) << "the glow on the hold's bar";
+    // Over one round of the cue the hand rises from the mixer and fades away above it.
+    float lowest = 1e9f, highest = -1e9f;
+    for (int frame = 0; frame < 130; ++frame) {
+        s.game.Frames(1);
+        const float y = s.Find(std::string(kGuide) + "/Hand")->GetTransform().LocalPosition().y;
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+    }
+    const float mixerY =
+        s.ScreenOf("HoldLevel/Play/Step1/Mixer").y - static_cast<float>(Engine::Screen::Height()) / 2;
+    EXPECT_GT(lowest, mixerY) << "the hand above the mixer";
+    EXPECT_GT(highest - lowest, 60) << "the hand lifts";
+    s.game.Release();
+    s.game.Frames(2);
+    EXPECT_EQ(guide.Showing(), Cue::None) << "let go";
 }
 
 }  // namespace
