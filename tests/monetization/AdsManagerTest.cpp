@@ -191,6 +191,21 @@ TEST(AdsBanners, TheBannerStepsAsideWhileTheMediumRectangleShowsAndTellsItsHeigh
         Ads::HideMRec();
         g.RunSeconds(0.2);
         EXPECT_FALSE(g.PanelShown(c.title)) << c.name << ": nor after another rectangle";
+
+        // The rectangle goes while an interstitial covers the game (the panel's Retry): the banner
+        // waits for the interstitial to close instead of lying on top of it.
+        Ads::ShowBanner();
+        Ads::ShowMRec();
+        ASSERT_GE(g.RunUntil([&] { return g.PanelShown("Test Ad: MAX MRec"); }, 4), 0) << c.name;
+        ASSERT_GE(g.RunUntil([] { return Ads::HasInterstitial(); }, 8), 0) << c.name;
+        Ads::ShowInterstitial("Retry");
+        ASSERT_NE(g.FullScreenTitle(), "") << c.name;
+        Ads::HideMRec();
+        g.RunSeconds(0.2);
+        EXPECT_FALSE(g.PanelShown(c.title)) << c.name << ": not over the interstitial";
+        ASSERT_GE(g.RunUntil([&] { return g.PressClose(); }, 8), 0) << c.name;
+        g.RunSeconds(0.2);
+        EXPECT_TRUE(g.PanelShown(c.title)) << c.name << ": back once it closed";
     }
 }
 

@@ -97,6 +97,10 @@ void AdPresenter::Uncover() {
     if (pausedAudio_) Engine::AudioSystem::SetPaused(false);
     pausedAudio_ = false;
     if (Engine::Runtime* runtime = Engine::Runtime::CurrentOrNull()) runtime->SetFocused(true);
+    // The views asked for meanwhile come out, the banners only when no medium rectangle shows.
+    const bool rectangle = AnyMediumRectangle();
+    for (auto& [key, entry] : views_)
+        if (entry.view.mediumRectangle || !rectangle) PutOnScreen(entry);
 }
 
 void AdPresenter::ShowView(int key, View view) {
@@ -148,7 +152,8 @@ bool AdPresenter::AnyMediumRectangle() const {
 
 void AdPresenter::PutOnScreen(ShownView& shown) {
     OverlaySurfaces* surfaces = OverlaySurfaces::Current();
-    if (shown.panel != 0 || !surfaces) return;
+    // Behind a full-screen advertisement a view waits: shown now it would lie on top of it.
+    if (shown.panel != 0 || !surfaces || openFullScreen_ > 0) return;
     PanelContent content;
     content.kind = shown.view.mediumRectangle ? PanelKind::MediumRectangle : PanelKind::Banner;
     content.rect = PlaceAdView(shown.view);

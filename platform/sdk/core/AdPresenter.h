@@ -9,7 +9,8 @@
 // playing before). Banners and medium rectangles are views placed by position on a 360-point-wide
 // screen, pressed to "click" them. While a medium rectangle shows, banners are taken off the screen
 // (a phone never shows two advertisements at once) and come back when the last one goes; they count
-// as shown all the while, so the SDKs keep their state.
+// as shown all the while, so the SDKs keep their state. A view asked for while a full-screen
+// advertisement shows comes out when that closes (it would otherwise lie on top of it).
 
 #include <functional>
 #include <map>
