@@ -78,8 +78,14 @@ Vector2 Autoplayer::Screen(Vector3 world) const {
 }
 
 bool Autoplayer::Done(const Component& script) const {
-    // A script that has switched itself off (a handle turned to the end) is done too.
-    if (const bool* canDrag = BoolField(script, "canDrag"); canDrag && !*canDrag) return true;
+    // A script that has switched itself off (a handle turned to the end) is done too; one held in place
+    // switches its collider off instead.
+    if (script.Type().pressedInPlace) {
+        auto* box = script.Owner().GetComponent<Engine::BoxCollider2D>();
+        if (!box || !box->IsLive()) return true;
+    } else if (const bool* canDrag = BoolField(script, "canDrag"); canDrag && !*canDrag) {
+        return true;
+    }
     const std::string& field = script.Type().doneField;
     if (field.empty()) return false;
     // "surface.isTaskComplete": a bool field of the component a reference field points at.
@@ -96,6 +102,7 @@ bool Autoplayer::Done(const Component& script) const {
 
 // A script that switched canDrag off during the gesture has acted (a rod that caught its fish).
 bool Autoplayer::Acted(const Component& script) {
+    if (script.Type().pressedInPlace) return false;
     const bool* canDrag = BoolField(script, "canDrag");
     return canDrag && !*canDrag;
 }
@@ -250,7 +257,8 @@ std::vector<Component*> Autoplayer::Playable(SceneObject& group) {
             }
             // A tap reaches the script's own press code whether or not the object is draggable; every
             // other gesture needs it draggable.
-            if (const bool* canDrag = BoolField(c, "canDrag"); canDrag && !*canDrag && g != Gesture::Tap)
+            if (const bool* canDrag = BoolField(c, "canDrag");
+                canDrag && !*canDrag && g != Gesture::Tap && !c.Type().pressedInPlace)
                 continue;
             if (!c.Type().playableField.empty())
                 if (const bool* ready = BoolField(c, c.Type().playableField); ready && !*ready) continue;

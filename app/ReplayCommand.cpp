@@ -26,7 +26,13 @@ int FinishReplay(const ReplayOptions& replay, Platform::ReplayFile& file,
                  const Platform::ReplayOutcome& outcome) {
     std::cout << fmt::format("replay: {} frames, {:.2f} s of play\n", outcome.frames, outcome.seconds);
     std::cout << "digest: " << outcome.endDigest << "\n";
-    if (replay.until >= 0) return ReplayMatches;  // a part of the play: nothing to compare at its end
+    if (replay.until >= 0 && !replay.update) {
+        // A part of the play: its seconds are compared, its end is not the recording's end.
+        if (!outcome.divergedAtFrame) return ReplayMatches;
+        std::cout << fmt::format("replay: differs from second {:.0f} of play (frame {})\n", outcome.divergedAtSecond,
+                                 *outcome.divergedAtFrame);
+        return ReplayDiffers;
+    }
     if (replay.update) {
         std::vector<Platform::ReplayEvent> events;
         for (Platform::ReplayEvent& e : file.events)

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     app.add_option("--font", playOptions.font,
                    "TrueType font for text (default: Comfortaa, else DejaVu Sans)");
     app.add_option("--scene", playOptions.scene, "The scene to start in (default: the first of the build)");
+    app.add_option("--record", playOptions.record, "Write the play to this replay file when it ends");
 
     CLI::App* play = app.add_subcommand("play", "Play the game in a window (the default)");
     play->add_flag("--headless", playOptions.headless, "Run without a window, on a fixed time step");

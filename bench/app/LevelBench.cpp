@@ -55,6 +55,7 @@ BENCHMARK(BM_LevelTemplateColdLoad)
     ->Arg(8)
     ->Arg(9)
     ->Arg(10)
+    ->DenseRange(16, 20)
     ->Unit(benchmark::kMillisecond);
 
 void BM_AutoplayLevels1And2(benchmark::State& state) {
@@ -87,6 +88,24 @@ void BM_AutoplayLevels4To6(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(true);
 }
 BENCHMARK(BM_AutoplayLevels4To6)->Unit(benchmark::kMillisecond);
+
+// The hot pot, the rolled ice cream, the crab, the corn sticks and the lobster (levels 10 to 14), each
+// from a fresh start; and their templates' cold loads.
+void BM_AutoplayLevels10To14(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    double simulated = 0;
+    for (auto _ : state)
+        for (int level : {10, 11, 12, 13, 14}) {
+            const AutoplayReport r = AutoplayLevel({kAssets}, level, {}, 600);
+            if (!r.completed)
+                state.SkipWithError(("level " + std::to_string(level) + " did not finish").c_str());
+            simulated += r.seconds;
+        }
+    state.counters["simulated_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    Engine::Log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_AutoplayLevels10To14)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelTemplateColdLoad)->DenseRange(11, 15)->Unit(benchmark::kMillisecond);
 
 // Wall time between frame starts, i.e. each frame's own work (the autoplay's pointer work between two
 // frames is a few microseconds). The win is the frame after which the level's stars are stored.

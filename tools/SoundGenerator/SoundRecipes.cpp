@@ -383,11 +383,6 @@ const std::vector<SoundRecipe> kSoundRecipes = {
         {.wave = Noise, .shape = Fall, .ms = 45, .hz = 0, .level = 900, .everyMs = 140, .count = 3,
          .lowPassHz = 3500, .highPassHz = 600},
         {.wave = Sine, .shape = Fall, .ms = 60, .hz = 220, .toHz = 120, .level = 600, .everyMs = 140, .count = 3}}},
-    // A plop into water.
-    {.name = "Plop", .lengthMs = 350, .tones = {
-        {.wave = Sine, .shape = Fall, .ms = 120, .hz = 300, .toHz = 900, .level = 900},
-        {.wave = Noise, .shape = Fall, .atMs = 60, .ms = 200, .hz = 0, .level = 400, .lowPassHz = 1800,
-         .highPassHz = 300}}},
     // A rubbery "no": a wobbling fall.
     {.name = "Boing", .lengthMs = 450, .tones = {
         {.wave = Triangle, .ms = 420, .hz = 420, .toHz = 180, .level = 800, .releaseMs = 150, .wobbleHz = 12,
@@ -407,6 +402,11 @@ const std::vector<SoundRecipe> kSoundRecipes = {
     {.name = "CapPop", .lengthMs = 300, .tones = {
         {.wave = Noise, .shape = Swell, .ms = 120, .hz = 0, .level = 500, .lowPassHz = 3000, .highPassHz = 1000},
         {.wave = Sine, .shape = Fall, .atMs = 130, .ms = 80, .hz = 700, .toHz = 1200, .level = 900}}},
+    // The corn sticks.
+    // A sauce bottle squeezed: a wet, rising splutter.
+    {.name = "Squeeze", .lengthMs = 900, .peak = 600, .tones = {
+        {.wave = Noise, .shape = Swell, .ms = 800, .hz = 0, .level = 800, .lowPassHz = 600, .toLowPassHz = 1800},
+        {.wave = Sine, .shape = Fall, .ms = 60, .hz = 180, .toHz = 120, .level = 700, .everyMs = 150, .count = 5}}},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "game/steps/toolkit/StepToolkit.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/EventList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -196,6 +197,30 @@ Engine::Sequence CoveredPanBoil(BaseInputHandler& script, CoveredPanBoilOptions 
     Tween::MoveX(cap, o.lidAwayX, o.lidMoveTime);
     co_await Wait(o.lidMoveTime);
     Report(script);
+}
+
+Engine::Sequence TipOff(BaseInputHandler& script, TipOffOptions o) {
+    Engine::Transform& self = script.GetTransform();
+    Tween::LocalMove(self, o.endPoint->LocalPosition(), 0.5f);
+    co_await Wait(0.5f);
+    Tween::LocalRotate(self, o.tilt, 0.2f);
+    co_await Wait(0.2f);
+
+    if (Engine::SceneObject* particles = o.particles.Get()) particles->SetActive(true);
+    Tween::LocalMove(o.itemOnPlate->GetTransform(), Engine::Vector3{1.7f, 0.3f, 0}, o.slideTime);
+    co_await Wait(o.slideTime);
+
+    script.Audio().PlayDragSound(script.EffectSound, 1, AudioType::Drag);
+    o.target->SetEnabled(true);
+    if (o.onLanded) o.onLanded->Invoke();
+    o.itemOnPlate->SetEnabled(false);
+    co_await Wait(0.1f);
+
+    if (Engine::SceneObject* particles = o.particles.Get()) particles->SetActive(false);
+    Tween::LocalRotate(self, 0, 0.2f);
+    co_await Wait(0.2f);
+    Tween::MoveX(self, 20, 1).SetEase(Engine::Ease::OutBack);
+    co_await Wait(1);
 }
 
 }  // namespace Game::Steps

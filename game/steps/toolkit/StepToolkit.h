@@ -23,6 +23,7 @@
 //                    is held, and after a release the finish once the surface is done
 //   JumpOnto         a world jump onto a target; then the script's sprite off and the target shown
 //   CoveredPanBoil   the lid on, the boiling clip with its task timer, the lid lifted away, report
+//   TipOff           a plate or bowl tipped over a pan: its item slides off into the pan, it leaves
 
 #include <optional>
 #include <vector>
@@ -35,6 +36,7 @@
 
 namespace Engine {
 class Animator;
+class EventList;
 class AudioClip;
 class SceneObject;
 class SpriteRenderer;
@@ -160,6 +162,21 @@ struct CoveredPanBoilOptions {
     float lidMoveTime = 0.5f;
 };
 Engine::Sequence CoveredPanBoil(BaseInputHandler& script, CoveredPanBoilOptions options);
+
+// A plate or bowl tipped over a pan: it moves to `endPoint` and tilts, its item slides off (to its
+// local (1.7, 0.3)) and shows in the pan, and it turns back and leaves to the right (world X 20).
+struct TipOffOptions {
+    Engine::Ref<Engine::Transform> endPoint;  // its local position is used
+    float tilt = 0;
+    Engine::Ref<Engine::SpriteRenderer> itemOnPlate;
+    Engine::Ref<Engine::SpriteRenderer> target;  // the item in the pan
+    float slideTime = 1;
+    // Optional: shown while the item slides, hidden as the holder turns back.
+    Engine::Ref<Engine::SceneObject> particles;
+    // Optional: run as the item lands in the pan.
+    Engine::EventList* onLanded = nullptr;
+};
+Engine::Sequence TipOff(BaseInputHandler& script, TipOffOptions options);
 
 template <typename T, typename Done>
 bool AllDone(const std::vector<Engine::Ref<T>>& group, Done&& done) {
