@@ -270,6 +270,13 @@ const std::vector<SoundRecipe> kSoundRecipes = {
     {.name = "LampClick", .lengthMs = 150, .tones = {
         {.wave = Square, .shape = Fall, .ms = 20, .hz = 1800, .level = 700, .attackMs = 1, .lowPassHz = 4000},
         {.wave = Noise, .shape = Fall, .ms = 15, .hz = 0, .level = 600, .attackMs = 1, .highPassHz = 2000}}},
+    // A locked card tried: a short dull double clunk of a latch that does not give.
+    {.name = "Locked", .lengthMs = 260, .tones = {
+        {.wave = Square, .shape = Fall, .ms = 45, .hz = 320, .toHz = 200, .level = 650, .attackMs = 1,
+         .lowPassHz = 1400},
+        {.wave = Noise, .shape = Fall, .ms = 18, .hz = 0, .level = 400, .attackMs = 1, .highPassHz = 1500},
+        {.wave = Square, .shape = Fall, .atMs = 90, .ms = 60, .hz = 240, .toHz = 150, .level = 550, .attackMs = 1,
+         .lowPassHz = 1200}}},
     // Glass on the counter.
     {.name = "BottleClink", .lengthMs = 450, .tones = {
         {.wave = Sine, .shape = Fall, .ms = 420, .hz = 2637, .level = 800, .attackMs = 1},
