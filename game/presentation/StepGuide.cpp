@@ -318,6 +318,7 @@ void StepGuide::OnUpdate() {
         case Gesture::Reach:
         case Gesture::Slots:
         case Gesture::Path:
+        case Gesture::Swipe:
             Show(Cue::Drag, now);
             break;
         case Gesture::Hold:
