@@ -9,6 +9,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/core/GameConstants.h"
 #include "game/steps/Sandwitch/BreadMoveMement.h"
+#include "game/steps/Sandwitch/StoveOff.h"
 #include "game/steps/Sandwitch/StoveOn.h"
 #include "tests/game/steps/FishLevel/StepSkip.h"
 
@@ -28,8 +29,28 @@ TEST(Sandwich, TheStoveLightsWithItsNoiseOnlyWhenSoundIsOn) {
         s.game.Frames(2);
         EXPECT_TRUE(s.Get<Engine::SpriteRenderer>(kBread + "Flame").IsEnabled()) << soundStatus;
         EXPECT_TRUE(s.Active(kBread + "Pan")) << soundStatus;
-        EXPECT_EQ(s.Find(kBread + "Noise").ActiveSelf(), soundStatus == 0) << soundStatus;
+        EXPECT_EQ(s.Find("Sandwich/Play/StoveNoise").ActiveSelf(), soundStatus == 0) << soundStatus;
         EXPECT_EQ(reports.count, 1) << soundStatus;
+        // Through the bread and the egg, to the knob that switches the stove off.
+        Game::LevelManager* lm = s.Level();
+        while (lm->TaskCount < 3)
+            if (!lm->InTransition())
+                lm->CompleteTask();
+            else
+                s.game.Frames(1);
+        ASSERT_TRUE(s.ReachStep(3)) << soundStatus;
+        EXPECT_EQ(s.Find("Sandwich/Play/StoveNoise").ActiveSelf(), soundStatus == 0)
+            << soundStatus << ": the noise goes on while the stove burns";
+        const std::string knob = "Sandwich/Play/FryTheHotDog/Knob";
+        s.Get<Game::StoveOff>(knob).StartFunc();
+        s.game.Seconds(1.1);
+        s.game.Settings().SetInt(Game::GameConstants::soundStatus, 0);
+        s.Tap(knob);
+        s.game.Frames(2);
+        EXPECT_FALSE(s.Find("Sandwich/Play/StoveNoise").ActiveSelf())
+            << soundStatus << ": off with the stove";
+        EXPECT_FALSE(s.Get<Engine::SpriteRenderer>("Sandwich/Play/FryTheHotDog/Flame").IsEnabled())
+            << soundStatus;
     }
 }
 
