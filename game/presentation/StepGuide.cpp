@@ -154,6 +154,14 @@ bool StepGuide::FindTarget(Engine::SceneObject& group) {
                     const Engine::Vector3 offset = ref ? ref->Position() - pivot : Engine::Vector3{};
                     to_ = ToCanvas(GuideScreenOfWorld(handler->possiblePositions[0]->Position() - offset));
                 }
+            } else if (g == Gesture::Swipe) {
+                // From the middle of its collider through its origin to the mirror point across it.
+                auto* box = o->GetComponent<Engine::BoxCollider2D>();
+                const Engine::Transform& t = o->GetTransform();
+                const Engine::Vector3 origin = t.Position();
+                const Engine::Vector3 middle = t.TransformPoint(Engine::Vector3(box->offset));
+                from_ = ToCanvas(GuideScreenOfWorld(middle));
+                to_ = ToCanvas(GuideScreenOfWorld(origin + (origin - middle)));
             } else if (g == Gesture::Release && !c.Type().targetField.empty()) {
                 if (Engine::SceneObject* target = GuideObjectOf(GuideRefField(c, c.Type().targetField)))
                     to_ = ToCanvas(GuideScreenOfWorld(target->GetTransform().Position()));
@@ -318,6 +326,7 @@ void StepGuide::OnUpdate() {
         case Gesture::Reach:
         case Gesture::Slots:
         case Gesture::Path:
+        case Gesture::Swipe:
             Show(Cue::Drag, now);
             break;
         case Gesture::Hold:
