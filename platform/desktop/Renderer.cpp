@@ -421,6 +421,13 @@ const Engine::PageTurn* Renderer::PageTurnOver(const Engine::SpriteRenderer& spr
 
 void Renderer::DrawCurledLeaf(const Engine::PageTurn& leaf, SDL_Texture* texture, const Engine::Affine2D& m,
                               float l, float r, float b, float t, Engine::Color color) {
+    if (leaf.Progress() >= 1) {
+        // Turned over: the leaf's back lies flat, mirrored across the spine, in one piece.
+        const float back = 0.74f;
+        Quad(texture, m, -l, -r, b, t, 0, 1, 0, 1,
+             Engine::Color{color.r * back, color.g * back, color.b * back, color.a});
+        return;
+    }
     Engine::PageTurn::BentPoint bent[Engine::PageTurn::kStrips + 1];
     Engine::PageTurn::Bend(leaf.Progress(), leaf.curl, bent);
     const float side = leaf.direction >= 0 ? 1.0f : -1.0f;
