@@ -11,6 +11,8 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiButton.h"
 #include "game/core/GameManager.h"
@@ -54,6 +56,18 @@ SceneObject* RefField(const Component& c, const std::string& name) {
     return nullptr;
 }
 
+// The world size of an object's sprite (its scale and its parents' included); zero without one.
+Vector2 DrawnSize(const SceneObject& object) {
+    const auto* renderer = object.GetComponent<Engine::SpriteRenderer>();
+    if (!renderer || !renderer->sprite) return {};
+    Vector2 size = renderer->sprite->WorldSize();
+    for (const Engine::Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        size.x *= std::fabs(t->LocalScale().x);
+        size.y *= std::fabs(t->LocalScale().y);
+    }
+    return size;
+}
+
 }  // namespace
 
 std::string AutoplayReport::ToJson() const {
@@ -78,8 +92,14 @@ Vector2 Autoplayer::Screen(Vector3 world) const {
 }
 
 bool Autoplayer::Done(const Component& script) const {
-    // A script that has switched itself off (a handle turned to the end) is done too.
-    if (const bool* canDrag = BoolField(script, "canDrag"); canDrag && !*canDrag) return true;
+    // A script that has switched itself off (a handle turned to the end) is done too; one held in place
+    // switches its collider off instead.
+    if (script.Type().pressedInPlace) {
+        auto* box = script.Owner().GetComponent<Engine::BoxCollider2D>();
+        if (!box || !box->IsLive()) return true;
+    } else if (const bool* canDrag = BoolField(script, "canDrag"); canDrag && !*canDrag) {
+        return true;
+    }
     const std::string& field = script.Type().doneField;
     if (field.empty()) return false;
     // "surface.isTaskComplete": a bool field of the component a reference field points at.
@@ -96,6 +116,7 @@ bool Autoplayer::Done(const Component& script) const {
 
 // A script that switched canDrag off during the gesture has acted (a rod that caught its fish).
 bool Autoplayer::Acted(const Component& script) {
+    if (script.Type().pressedInPlace) return false;
     const bool* canDrag = BoolField(script, "canDrag");
     return canDrag && !*canDrag;
 }
@@ -186,9 +207,13 @@ void Autoplayer::Play(Component& script) {
             SceneObject* target = RefField(script, script.Type().targetField);
             const Vector3 centre =
                 target ? target->GetTransform().Position() : object.GetTransform().Position();
+            // Over the whole of a large surface (a pan to oil), as a player would.
+            const Vector2 size = target ? DrawnSize(*target) : Vector2{};
+            const float reachX = std::max(1.2f, size.x * 0.42f);
+            const float reachY = std::max(0.5f, size.y * 0.38f);
             HoldUntilDone(script, 60, [&](Vector2, int frame) {
-                const float x = std::sin(static_cast<float>(frame) * 0.35f) * 1.2f;
-                const float y = std::cos(static_cast<float>(frame) * 0.9f) * 0.5f;
+                const float x = std::sin(static_cast<float>(frame) * 0.35f) * reachX;
+                const float y = std::cos(static_cast<float>(frame) * 0.9f) * reachY;
                 game_.Move(Screen(centre + Vector3{x, y, 0}));
             });
             break;
@@ -259,7 +284,8 @@ std::vector<Component*> Autoplayer::Playable(SceneObject& group) {
             }
             // A tap reaches the script's own press code whether or not the object is draggable; every
             // other gesture needs it draggable.
-            if (const bool* canDrag = BoolField(c, "canDrag"); canDrag && !*canDrag && g != Gesture::Tap)
+            if (const bool* canDrag = BoolField(c, "canDrag");
+                canDrag && !*canDrag && g != Gesture::Tap && !c.Type().pressedInPlace)
                 continue;
             if (!c.Type().playableField.empty())
                 if (const bool* ready = BoolField(c, c.Type().playableField); ready && !*ready) continue;

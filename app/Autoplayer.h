@@ -30,7 +30,7 @@ struct AutoplayReport {
     // The stored settings could not be written when the run ended.
     bool saveFailed = false;
     int steps = 0;
-    int parts = 0;
+    int64_t parts = 0;  // a sum of the steps' part counts: never overflows, whatever a template says
     uint64_t frames = 0;
     double seconds = 0;
     // For an unfinished level: the step it was stuck in, the objects it could not play, and why.

@@ -23,6 +23,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/TaskHendler.h"
 #include "game/interaction/InputsHandler.h"
+#include "game/presentation/AnimationControler.h"
 
 namespace {
 
@@ -110,6 +111,23 @@ void CheckWiring(const Prototype& p, const ProblemSink& problem) {
                         type.name +
                             " never switches its own input off: it must sit on the object it hides here (or "
                             "under it), or every tap reports again");
+            }
+            // Event lists a script raises on every press or release (a hold's, a held fruit's) run many
+            // times in a play: a report bound there comes on each of them.
+            for (const Engine::FieldInfo* field : type.AllFields()) {
+                if (field->type->kind != Engine::ValueKind::Event) continue;
+                if (field->name != "EventOnPress" && field->name != "EventOnReleas" &&
+                    field->name != "OnClick")
+                    continue;
+                const auto& list = *static_cast<const Engine::EventList*>(
+                    field->address(const_cast<Engine::Component*>(&c)));
+                for (const Engine::PersistentCall& call : list.persistent)
+                    if (const Engine::MethodInfo* m = call.resolved;
+                        m && (m->reportsParts > 0 || m->runsOnce))
+                        problem(true, oi, field->name,
+                                fmt::format("{} runs on every press or release, and it calls '{}', which {}",
+                                            field->name, m->name,
+                                            m->reportsParts > 0 ? "reports a part" : "must run once"));
             }
             // A looping clip fires its events on every pass (the reporting ones are checked with the
             // task handlers).
@@ -232,6 +250,19 @@ void CheckScriptWiring(const Prototype& p,
                             fmt::format("'{}' has no step script (InputsHandler) to switch on and off",
                                         ObjectPath(p, hides[i])));
             }
+            // A script's own list of colliders it switches on (Shows) is handled the same way.
+            if (type.IsA(inputs) && type.FindField("Shows")) {
+                const std::vector<int32_t> shows = Targets(pc, "Shows");
+                for (size_t i = 0; i < shows.size(); ++i) {
+                    bool handled = false;
+                    for (const auto& other : p.objects[static_cast<size_t>(shows[i])].components)
+                        handled = handled || other.instance->Type().IsA(inputs);
+                    if (!handled)
+                        problem(true, oi, fmt::format("Shows[{}]", i),
+                                fmt::format("'{}' has no step script (InputsHandler) to switch on",
+                                            ObjectPath(p, shows[i])));
+                }
+            }
             // Entry points that only data calls and without which the script never acts. Calls from
             // the objects the script itself drives (the leaves a controller opens) cannot be the first.
             std::set<int32_t> driven;
@@ -250,9 +281,29 @@ void CheckScriptWiring(const Prototype& p,
                         type.name +
                             " switches the objects in Hides off and nothing switches them on again: bind its "
                             "ActivateAll (an event list or a clip event)");
+            if (type.resetsToLocalOrigin && !(obj.position == Engine::Vector3{}))
+                problem(
+                    true, oi, "position",
+                    type.name +
+                        " puts its object back at local (0, 0, 0) after each action: place the object there "
+                        "(move its parent instead)");
             // Arrays indexed by the script.
             const Engine::PrototypeComponent* position = PositionHandlerOf(obj);
             const size_t slots = position ? Targets(*position, "possiblePositions").size() : 0;
+            // Slots the script looks a component up on.
+            if (!type.slotComponent.empty() && position) {
+                const std::vector<int32_t> slotObjects = Targets(*position, "possiblePositions");
+                for (size_t i = 0; i < slotObjects.size(); ++i) {
+                    bool carries = false;
+                    for (const auto& other : p.objects[static_cast<size_t>(slotObjects[i])].components)
+                        carries = carries || other.instance->Type().name == type.slotComponent;
+                    if (!carries)
+                        problem(true, oi, fmt::format("possiblePositions[{}]", i),
+                                fmt::format("'{}' has no {}: {} looks one up on every slot, and this one can "
+                                            "never be filled",
+                                            ObjectPath(p, slotObjects[i]), type.slotComponent, type.name));
+                }
+            }
             for (const Engine::TypeInfo::ArrayRule& rule : type.arrayRules) {
                 const size_t want = rule.asManyAsSlots ? slots : static_cast<size_t>(rule.minLength);
                 const size_t have = ArrayLength(*pc.instance, rule.field);
@@ -389,28 +440,165 @@ bool ColliderStartsOn(const PrototypeObject& o) {
     return false;
 }
 
-// An option picker's own arrays go index for index with its buttons: a choice past the end of one
-// changes nothing there.
-void CheckPickerArrays(const Prototype& p, const ProblemSink& problem) {
-    for (size_t o = 0; o < p.objects.size(); ++o)
-        for (const auto& pc : p.objects[o].components) {
-            const auto* picker = dynamic_cast<const Game::ITemsOptions*>(pc.instance.get());
-            if (!picker) continue;
-            const size_t buttons = picker->Btns.size();
-            for (const Engine::TypeInfo* t = &picker->Type(); t && t != &Game::ITemsOptions::StaticType();
-                 t = t->base)
-                for (const Engine::FieldInfo& field : t->fields) {
-                    if (field.type->kind != Engine::ValueKind::Array) continue;
-                    const size_t n =
-                        field.type->size(field.address(const_cast<Engine::Component*>(pc.instance.get())));
-                    if (n < buttons)
-                        problem(
-                            true, static_cast<int32_t>(o), field.name,
-                            fmt::format("{} has {} entries for {} option buttons (Btns): the choices past "
-                                        "its end change nothing here",
-                                        field.name, n, buttons));
-                }
+// A state's flag already is its clip's unless the state overrides it.
+bool ClipLoops(const Engine::AnimatorController& controller, const Engine::AnimationClip& clip) {
+    bool used = false;
+    for (const Engine::AnimatorState& state : controller.States())
+        if (&controller.Clips()[static_cast<size_t>(state.clip)] == &clip) {
+            if (state.loop) return true;
+            used = true;
         }
+    return !used && clip.loop;
+}
+
+// The parts an event list reports when it is raised once.
+int ReportsOf(const Engine::EventList& list) {
+    int parts = 0;
+    for (const Engine::PersistentCall& call : list.persistent)
+        if (call.resolved) parts += call.resolved->reportsParts;
+    return parts;
+}
+
+using ProblemSink = std::function<void(bool error, int32_t object, std::string field, std::string message)>;
+
+// The component a reference resolves to: the given one, or the object's first that has `method`.
+const Engine::Component* CallTarget(const Prototype& p, const ReferenceFixup& f, const std::string& method) {
+    const PrototypeObject& o = p.objects[static_cast<size_t>(f.targetObject)];
+    if (f.targetComponent >= 0) return o.components[static_cast<size_t>(f.targetComponent)].instance.get();
+    for (const auto& pc : o.components)
+        if (pc.instance->Type().FindMethod(method)) return pc.instance.get();
+    return nullptr;
+}
+
+// The event list a fixup of an event call sits in (top-level event fields only).
+const Engine::EventList* EventListOf(const Engine::Component& c, const ReferenceFixup& f) {
+    if (f.eventCall < 0 || f.eventArg || f.path.size() != 1 ||
+        f.path[0].field->type->kind != Engine::ValueKind::Event)
+        return nullptr;
+    return static_cast<const Engine::EventList*>(
+        f.path[0].field->address(const_cast<Engine::Component*>(&c)));
+}
+
+// Wiring mistakes between the objects of a template: Hides entries that are not step scripts, option
+// arrays shorter than the picker's buttons, looping clips that report on every pass, and task handlers
+// whose OnComplete runs more often than its designer meant (shared by several reports, or calling back
+// into itself).
+void CheckGroupWiring(const Prototype& p, const ProblemSink& problem) {
+    const Engine::TypeInfo& inputs = Game::InputsHandler::StaticType();
+    // How many reports go through each task handler, and what each handler's OnComplete reports into.
+    std::map<const Engine::Component*, int> reportsThrough;
+    std::map<const Engine::Component*, std::set<const Engine::Component*>> completesInto;
+    std::map<const Engine::Component*, int32_t> handlerObject;
+    std::set<std::set<int32_t>> countedGroups;
+    for (size_t o = 0; o < p.objects.size(); ++o) {
+        const auto oi = static_cast<int32_t>(o);
+        const PrototypeObject& obj = p.objects[o];
+        for (const auto& pc : obj.components) {
+            const Engine::Component& c = *pc.instance;
+            const Engine::TypeInfo& type = c.Type();
+            if (dynamic_cast<const Game::TaskHendler*>(&c)) handlerObject[&c] = oi;
+            std::set<int32_t> group{oi};
+            for (const ReferenceFixup& f : pc.fixups) {
+                if (IsGroupList(type, f)) group.insert(f.targetObject);
+                const std::string field = PathText(f);
+                if (!f.path.empty() && f.path[0].field->name == "Hides" && type.IsA(inputs)) {
+                    bool script = false;
+                    for (const auto& other : p.objects[static_cast<size_t>(f.targetObject)].components)
+                        script = script || other.instance->Type().IsA(inputs);
+                    if (!script)
+                        problem(true, oi, field,
+                                fmt::format("'{}' has no step script (InputsHandler): ActivateAll and "
+                                            "DeActivateAll stop there",
+                                            ObjectPath(p, f.targetObject)));
+                }
+                if (const Engine::EventList* list = EventListOf(c, f)) {
+                    const std::string& method = list->persistent[static_cast<size_t>(f.eventCall)].method;
+                    const Engine::Component* target = CallTarget(p, f, method);
+                    if (method == "CompleteTask" && dynamic_cast<const Game::TaskHendler*>(target)) {
+                        ++reportsThrough[target];
+                        if (dynamic_cast<const Game::TaskHendler*>(&c) &&
+                            f.path[0].field->name == "OnComplete")
+                            completesInto[&c].insert(target);
+                    }
+                }
+            }
+            // A script's reports go through its own handler; a group's once.
+            for (const ReferenceFixup& f : pc.fixups)
+                if (!f.path.empty() && f.path[0].field->name == "taskHendler" && type.reportsParts > 0 &&
+                    (type.groupField.empty() || countedGroups.insert(group).second))
+                    reportsThrough[CallTarget(p, f, "CompleteTask")] += type.reportsParts;
+
+            // Option arrays as long as the buttons.
+            if (const auto* picker = dynamic_cast<const Game::ITemsOptions*>(&c)) {
+                const size_t buttons = picker->Btns.size();
+                for (const Engine::TypeInfo* t = &type; t && t != &Game::ITemsOptions::StaticType();
+                     t = t->base)
+                    for (const Engine::FieldInfo& field : t->fields) {
+                        if (field.type->kind != Engine::ValueKind::Array) continue;
+                        const size_t n = field.type->size(field.address(const_cast<Engine::Component*>(&c)));
+                        if (n < buttons)
+                            problem(true, oi, field.name,
+                                    fmt::format("{} has {} entries for {} option buttons (Btns): the "
+                                                "choices past its end change nothing here",
+                                                field.name, n, buttons));
+                    }
+            }
+
+            // Animation events: reports through a handler on this object, and clips that loop.
+            const auto* animator = dynamic_cast<const Engine::Animator*>(&c);
+            const Engine::AnimatorController* controller = animator ? animator->controller : nullptr;
+            for (size_t k = 0; controller && k < controller->Clips().size(); ++k) {
+                const Engine::AnimationClip& clip = controller->Clips()[k];
+                for (const Engine::AnimationEvent& e : clip.events) {
+                    int parts = 0;
+                    for (const auto& other : obj.components) {
+                        const Engine::MethodInfo* m = other.instance->Type().FindMethod(e.method);
+                        if (!m) continue;
+                        parts += m->reportsParts;
+                        if (m->reportsParts > 0 &&
+                            dynamic_cast<const Game::TaskHendler*>(other.instance.get()))
+                            ++reportsThrough[other.instance.get()];
+                        if (const auto* relay =
+                                dynamic_cast<const Game::AnimationControler*>(other.instance.get()))
+                            parts += ReportsOf(e.method == "Comlete" ? relay->OnComplet
+                                                                     : relay->AnywareInAnimation);
+                    }
+                    if (parts > 0 && ClipLoops(*controller, clip))
+                        problem(
+                            true, oi, "controller",
+                            fmt::format("clip '{}' of {} loops, and its event '{}' reports a part on every "
+                                        "pass",
+                                        clip.name, controller->Path(), e.method));
+                }
+            }
+        }
+    }
+    for (const auto& [handler, object] : handlerObject) {
+        const auto& list = static_cast<const Game::TaskHendler*>(handler)->OnComplete;
+        if (list.persistent.empty()) continue;
+        // Following OnComplete from handler to handler must not come back.
+        std::set<const Engine::Component*> seen;
+        std::vector<const Engine::Component*> todo(completesInto[handler].begin(),
+                                                   completesInto[handler].end());
+        bool cycle = false;
+        while (!todo.empty() && !cycle) {
+            const Engine::Component* h = todo.back();
+            todo.pop_back();
+            cycle = h == handler;
+            if (seen.insert(h).second)
+                todo.insert(todo.end(), completesInto[h].begin(), completesInto[h].end());
+        }
+        if (cycle)
+            problem(
+                true, object, "OnComplete",
+                "calls CompleteTask back into its own handler: every report raises it again, without end");
+        else if (reportsThrough[handler] > 1)
+            problem(true, object, "OnComplete",
+                    fmt::format(
+                        "runs on each of the {} reports through this handler (its first call: '{}'); give "
+                        "that binding a handler of its own",
+                        reportsThrough[handler], list.persistent.front().method));
+    }
 }
 
 // Calls `found` with each sprite a value holds (itself, in an array or in a record), and the field path.
@@ -707,7 +895,7 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
     }
 
     CheckScriptWiring(p, problem);
-    CheckPickerArrays(p, problem);
+    CheckGroupWiring(p, problem);
 
     // Animation events must name a method of a component of the animator's object.
     for (size_t o = 0; o < p.objects.size(); ++o)

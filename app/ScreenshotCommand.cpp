@@ -72,6 +72,10 @@ int RunScreenshot(const CommonOptions& common, const ScreenshotOptions& options)
         return ScreenshotFailed;
     }
 
+    if (options.width > 0 && options.height > 0) {
+        ho.screenWidth = options.width;
+        ho.screenHeight = options.height;
+    }
     Platform::RendererOptions ro;
     ro.fontFile = options.font;
     std::unique_ptr<Platform::OffscreenRenderer> picture =

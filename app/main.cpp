@@ -13,6 +13,8 @@
 // cooking-game-desktop (app/DesktopProgram.h), and cooking-game-desktop, which runs every mode itself.
 
 #include <iostream>
+#include <sstream>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -63,6 +65,19 @@ int main(int argc, char** argv) {
     screenshot->add_option("--step", shot.step, "Autoplay the level up to this step (1 = the first) first")
         ->check(CLI::PositiveNumber)
         ->excludes(played);
+    screenshot->add_option_function<std::string>(
+        "--size",
+        [&shot](const std::string& size) {
+            int w = 0, h = 0;
+            char x = 0;
+            std::istringstream in(size);
+            if (!(in >> w >> x >> h) || (x != 'x' && x != 'X') || w < 64 || h < 64 || w > 4096 || h > 4096 ||
+                !in.eof())
+                throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT in pixels, e.g. 720x1560");
+            shot.width = w;
+            shot.height = h;
+        },
+        "The screen in pixels, WIDTHxHEIGHT (default 720x1280)");
     screenshot->add_option("--font", shot.font,
                            "TrueType font for text (default: Comfortaa, else DejaVu Sans)");
     CommonOptions screenshotCommon;

@@ -1,6 +1,7 @@
 // One frame of the play scene with level 1 running, quiet and with the emoji and star effects kept
 // going (a new emoji as soon as the last has gone, a new burst as soon as the last is over), and the
-// allocations such frames make.
+// allocations such frames make. No one touches the screen, so the step guide's gesture cue animates
+// throughout.
 
 #include <filesystem>
 

@@ -30,6 +30,12 @@ T* InAncestors(SceneObject* o) {
     return nullptr;
 }
 
+bool RouterIsBelow(const SceneObject& o, const SceneObject& ancestor) {
+    for (const SceneObject* p = o.Parent(); p; p = p->Parent())
+        if (p == &ancestor) return true;
+    return false;
+}
+
 }  // namespace
 
 ENGINE_REGISTER(BoxCollider2D)
@@ -57,6 +63,7 @@ SceneObject* PointerRouter::HitUi(Vector2 p) {
         Canvas* canvas = Canvas::Of(g->Owner());
         if (!canvas || !canvas->IsActiveAndEnabled()) continue;
         if (!UiLayout::Contains(g->Owner(), *canvas, p)) continue;
+        if (!UiLayout::Unclipped(g->Owner(), *canvas, p)) continue;
         const int rank[3] = {canvas->renderMode == CanvasMode::ScreenOverlay ? 1 : 0, canvas->sortingOrder,
                              0};
         // Later in the hierarchy draws on top, so among equals the last hit wins.
@@ -67,6 +74,21 @@ SceneObject* PointerRouter::HitUi(Vector2 p) {
         }
     }
     return best;
+}
+
+ScrollView* PointerRouter::ScrollViewAt(Vector2 p, SceneObject* under) {
+    for (Component* c : world_.ComponentsOf(ScrollView::StaticType())) {
+        auto* view = static_cast<ScrollView*>(c);
+        if (!view->IsActiveAndEnabled()) continue;
+        Canvas* canvas = Canvas::Of(view->Owner());
+        if (!canvas || !canvas->IsActiveAndEnabled()) continue;
+        if (!UiLayout::Contains(view->Owner(), *canvas, p) || !UiLayout::Unclipped(view->Owner(), *canvas, p))
+            continue;
+        // Only a view drawn over what was hit: one inside it.
+        if (under && !RouterIsBelow(view->Owner(), *under)) continue;
+        return view;
+    }
+    return nullptr;
 }
 
 SceneObject* PointerRouter::HitWorld(Vector2 p) {
@@ -125,11 +147,23 @@ void PointerRouter::Press(Vector2 p) {
     pressedThisFrame_ = true;
     overlayPress_ = overlay_ && overlay_->TakePress(p);
     if (overlayPress_) return;
-    if (SceneObject* ui = HitUi(p)) {
+    SceneObject* ui = HitUi(p);
+    ScrollView* scroll = ui ? InAncestors<ScrollView>(ui) : nullptr;
+    if (!scroll) scroll = ScrollViewAt(p, ui);
+    if (scroll) {
+        scroll_ = Ref<ScrollView>(scroll);
+        // A touch on a moving list stops it; that touch presses nothing in it.
+        if (scroll->IsMoving()) {
+            scroll->StopMovement();
+            scroll->BeginDrag();
+            scrolled_ = true;
+        }
+    }
+    if (ui) {
         pressedButton_ = Ref<UiButton>(InAncestors<UiButton>(ui));
-        scroll_ = Ref<ScrollView>(InAncestors<ScrollView>(ui));
         return;
     }
+    if (scroll) return;
     SceneObject* hit = HitWorld(p);
     pressed_ = Ref<SceneObject>(hit);
     if (hit)

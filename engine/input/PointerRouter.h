@@ -10,7 +10,9 @@
 // object without handlers just takes the press. Drag: every frame after the press frame while the
 // pointer stays down, moving or not, to the same object, even with its collider switched off. Release:
 // once, wherever the pointer is. A pressed object that has become inactive or been destroyed gets no
-// drags or release. A UI button clicks when the press and the release land on it.
+// drags or release. A UI button clicks when the press and the release land on it, unless the press
+// has become a scroll (it moved past a threshold inside a scroll view, or stopped a coasting one).
+// A press anywhere in a scroll view's rectangle, also between its items, can scroll it.
 
 #include <cstdint>
 #include <vector>
@@ -51,6 +53,9 @@ public:
     UiButton* PressedButton() const { return scrolled_ ? nullptr : pressedButton_.Get(); }
 
 private:
+    // The scroll view whose rectangle holds the point and that is drawn over `under` (the UI hit
+    // there; null: any), so a drag between a list's items scrolls it.
+    ScrollView* ScrollViewAt(Vector2 p, SceneObject* under);
     void Press(Vector2 p);
     void Release(Vector2 p);
     void DragFrame();

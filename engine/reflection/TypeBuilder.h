@@ -328,10 +328,27 @@ public:
         info_.switchesHidesOff = true;
         return *this;
     }
+    // Puts its object back at local (0, 0, 0) after an action; the data must keep it there.
+    TypeBuilder& ResetsToLocalOrigin() {
+        info_.resetsToLocalOrigin = true;
+        return *this;
+    }
+    // Played where it stands with canDrag false (a grater or a hand mixer held down, a knife released
+    // in place): its collider, not canDrag, says whether it can be played.
+    TypeBuilder& PressedInPlace() {
+        info_.pressedInPlace = true;
+        return *this;
+    }
     // The script reads its PositionHandler's first slot (a spot it jumps to, a picture it shows), so
     // the object needs one whatever its gesture.
     TypeBuilder& UsesSlot() {
         info_.usesSlot = true;
+        return *this;
+    }
+    // Every slot of the object's PositionHandler must carry a component of the type named (the script
+    // looks it up on each slot).
+    TypeBuilder& SlotsCarry(std::string componentType) {
+        info_.slotComponent = std::move(componentType);
         return *this;
     }
     // The script makes its object draggable by itself when it starts.
@@ -389,6 +406,8 @@ const TypeInfo& TypeRegistry::Build(const char* name) {
     info.groupActiveField = info.base->groupActiveField;
     info.groupStartField = info.base->groupStartField;
     info.switchesHidesOff = info.base->switchesHidesOff;
+    info.resetsToLocalOrigin = info.base->resetsToLocalOrigin;
+    info.pressedInPlace = info.base->pressedInPlace;
     info.usesSlot = info.base->usesSlot;
     info.activatesItself = info.base->activatesItself;
     if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>) {

@@ -101,10 +101,18 @@ public:
     // It switches the colliders in Hides off and leaves switching them on again (ActivateAll) to the
     // level's data.
     bool switchesHidesOff = false;
+    // The type puts its object back at local (0, 0, 0) after an action: the data must keep it there.
+    bool resetsToLocalOrigin = false;
+    // The object may be played where it stands with canDrag false (held in place, or released in place
+    // after a level switched only its collider on): canDrag tells neither whether it can be played nor
+    // whether it has acted; its collider does.
+    bool pressedInPlace = false;
     // The object's script reads its PositionHandler's first slot, whatever its gesture.
     bool usesSlot = false;
     // The script makes its object draggable by itself when it starts.
     bool activatesItself = false;
+    // Every slot of its PositionHandler must carry a component of this type (empty: no rule).
+    std::string slotComponent;
 
     bool IsA(const TypeInfo& other) const;
     bool IsAbstract() const { return category == TypeCategory::Component && create == nullptr; }

@@ -32,6 +32,9 @@ class UiGraphic;
 class UiImage;
 
 enum class LoopType : uint8_t { Restart, Yoyo };
+// How a position shake draws its offsets: Full gives each swing a random length (between half and all
+// of the strength); Harmonic swings by the whole strength every time.
+enum class ShakeRandomness : uint8_t { Full, Harmonic };
 ENGINE_ENUM(LoopType, Restart, Yoyo)
 
 class Tween {
@@ -60,9 +63,13 @@ public:
     static Tween Jump(Transform& t, Vector3 to, float power, int jumps, float duration);
     // Through the points in world space, in straight segments at constant speed.
     static Tween Path(Transform& t, std::vector<Vector3> points, float duration);
-    // Random displacement that fades out and returns to the start (strength per axis).
+    // Random displacement that returns to the start (strength per axis): `vibrato` swings a second, each
+    // swing roughly opposite the one before, turned by up to `randomness` degrees either way; with
+    // `fadeOut` the swings shrink to nothing by the end, with `snapping` the position stays on whole
+    // units.
     static Tween ShakePosition(Transform& t, float duration, Vector3 strength, int vibrato = 10,
-                               float randomness = 90);
+                               float randomness = 90, bool snapping = false, bool fadeOut = true,
+                               ShakeRandomness mode = ShakeRandomness::Full);
     static Tween ShakeRotation(Transform& t, float duration, float strength, int vibrato = 10);
     static Tween ShakeScale(Transform& t, float duration, Vector3 strength, int vibrato = 10);
     // A springy push by `punch` that settles back.

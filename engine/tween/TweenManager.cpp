@@ -218,8 +218,16 @@ Tween MakePunch(Transform& t, const P* property, Vector3 punch, float d, int vib
 }
 }  // namespace
 
-Tween Tween::ShakePosition(Transform& t, float d, Vector3 strength, int vibrato, float randomness) {
-    return MakeShake(t, &kLocalPosition, d, strength, vibrato, randomness);
+Tween Tween::ShakePosition(Transform& t, float d, Vector3 strength, int vibrato, float randomness,
+                           bool snapping, bool fadeOut, ShakeRandomness mode) {
+    Tween tw = MakeShake(t, &kLocalPosition, d, strength, vibrato, randomness);
+    if (auto* data = TweenManager::Current().Get(tw)) {
+        data->snapping = snapping;
+        data->fadeOut = fadeOut;
+        data->shakeMode = mode;
+        data->power = Mathf::Clamp(randomness, 0, 180);
+    }
+    return tw;
 }
 Tween Tween::ShakeRotation(Transform& t, float d, float strength, int vibrato) {
     return MakeShake(t, &kLocalRotation, d, {strength, 0, 0}, vibrato, 90);
@@ -420,6 +428,33 @@ void TweenManager::Start(Data& d) {
     }
 }
 
+// A position shake at swing `k` + `f`: the offset of each swing lies roughly opposite the one before
+// (turned by up to the randomness either way), its length drawn by the mode and shrunk by the fade;
+// between swings the position moves in a straight line.
+void TweenManager::ShakeOffsets(const Data& d, float steps, uint32_t k, float f, float* v) {
+    auto offset = [&](uint32_t step, float* out) {
+        out[0] = out[1] = out[2] = 0;
+        if (static_cast<float>(step) >= steps) return;
+        float degrees = Noise(d.seed, 0, 7) * 180;
+        for (uint32_t s = 1; s <= step; ++s)
+            degrees += 180 + Noise(d.seed, s, 8) * d.power;
+        const float fade = d.fadeOut ? 1 - static_cast<float>(step) / steps : 1;
+        const float length =
+            d.shakeMode == ShakeRandomness::Full ? 0.75f + 0.25f * Noise(d.seed, step, 9) : 1.0f;
+        const float radians = degrees * Mathf::Deg2Rad;
+        out[0] = d.delta[0] * fade * length * std::cos(radians);
+        out[1] = d.delta[1] * fade * length * std::sin(radians);
+        out[2] = d.delta[2] * fade * length * Noise(d.seed, step, 2);
+    };
+    float a[3], b[3];
+    offset(k, a);
+    offset(k + 1, b);
+    for (int i = 0; i < 3; ++i) {
+        v[i] = d.from[i] + Mathf::Lerp(a[i], b[i], f);
+        if (d.snapping) v[i] = std::round(v[i]);
+    }
+}
+
 void TweenManager::Apply(Data& d, float fraction, bool forward) {
     const float e = Evaluate(d.ease, forward ? fraction : 1 - fraction);
     float v[4];
@@ -471,6 +506,10 @@ void TweenManager::Apply(Data& d, float fraction, bool forward) {
             const float pos = e * steps;
             const auto k = static_cast<uint32_t>(std::floor(pos));
             const float f = pos - static_cast<float>(k);
+            if (d.property == &kLocalPosition) {
+                ShakeOffsets(d, steps, k, f, v);
+                break;
+            }
             for (int i = 0; i < dims; ++i) {
                 auto offset = [&](uint32_t step) {
                     if (static_cast<float>(step) >= steps) return 0.0f;

@@ -52,6 +52,10 @@ public:
         bool unscaled = false;
         bool paused = false;
         bool hasTarget = false;
+        // Shakes: whole-number values, fading out, and how the offsets are drawn.
+        bool snapping = false;
+        bool fadeOut = true;
+        ShakeRandomness shakeMode = ShakeRandomness::Full;
         int loops = 1;
         int passesDone = 0;
         int64_t duration = 0;
@@ -75,6 +79,7 @@ public:
 private:
     void Start(Data& d);
     void Apply(Data& d, float fraction, bool forward);
+    static void ShakeOffsets(const Data& d, float steps, uint32_t k, float f, float* v);
     void ApplyEnd(Data& d, bool forward);
     void End(uint32_t index, bool complete);
     void Finish(uint32_t index, bool complete);

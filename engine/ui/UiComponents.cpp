@@ -16,6 +16,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiRectMask.h"
 #include "engine/ui/UiText.h"
 
 namespace Engine {
@@ -86,6 +87,50 @@ float UiLayout::PixelsPerUnit(const SceneObject& element, const Canvas& canvas) 
     return det > 0 ? std::sqrt(det) : 1;
 }
 
+Rect UiLayout::ScreenBox(const SceneObject& element, const Canvas& canvas) {
+    const UiRect* rect = element.GetComponent<UiRect>();
+    if (!rect) return {};
+    const Affine2D m = ScreenMatrix(element, canvas);
+    const Vector2 lo = rect->Min(), hi = rect->Max();
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (const Vector2 corner : {lo, hi, Vector2{lo.x, hi.y}, Vector2{hi.x, lo.y}}) {
+        const Vector3 p = m.TransformPoint(Vector3(corner));
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+bool UiLayout::ClipOf(const SceneObject& element, const Canvas& canvas, Rect& clip) {
+    bool clipped = false;
+    for (const SceneObject* o = element.Parent(); o; o = o->Parent()) {
+        const UiRectMask* mask = o->GetComponent<UiRectMask>();
+        if (!mask || !mask->IsActiveAndEnabled()) continue;
+        const Rect box = ScreenBox(*o, canvas);
+        if (!clipped) {
+            clip = box;
+            clipped = true;
+            continue;
+        }
+        const float x0 = std::max(clip.x, box.x), y0 = std::max(clip.y, box.y);
+        const float x1 = std::min(clip.x + clip.width, box.x + box.width);
+        const float y1 = std::min(clip.y + clip.height, box.y + box.height);
+        clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    return clipped;
+}
+
+bool UiLayout::Unclipped(const SceneObject& element, const Canvas& canvas, Vector2 screenPoint) {
+    Rect clip;
+    return !ClipOf(element, canvas, clip) ||
+           (clip.width > 0 && clip.height > 0 && clip.Contains(screenPoint));
+}
+
+ENGINE_REGISTER(UiRectMask)
+void UiRectMask::Describe(TypeBuilder<UiRectMask>&) {}
+
 ENGINE_REGISTER(UiRect)
 void UiRect::Describe(TypeBuilder<UiRect>& t) {
     t.Field("size", &UiRect::size).Field("pivot", &UiRect::pivot);
@@ -144,7 +189,9 @@ void UiText::Describe(TypeBuilder<UiText>& t) {
         .Field("alignment", &UiText::alignment)
         .Field("bold", &UiText::bold)
         .Field("outlineColor", &UiText::outlineColor)
-        .Field("outlineWidth", &UiText::outlineWidth);
+        .Field("outlineWidth", &UiText::outlineWidth)
+        .Field("shrinkToFit", &UiText::shrinkToFit)
+        .Field("minFontSize", &UiText::minFontSize);
 }
 
 ENGINE_REGISTER(UiButton)
@@ -165,19 +212,66 @@ void ScrollView::Describe(TypeBuilder<ScrollView>& t) {
         .Field("vertical", &ScrollView::vertical)
         .Field("horizontal", &ScrollView::horizontal)
         .Field("inertia", &ScrollView::inertia)
-        .Field("decelerationRate", &ScrollView::decelerationRate);
+        .Field("decelerationRate", &ScrollView::decelerationRate)
+        .Field("elasticity", &ScrollView::elasticity);
 }
+
+namespace {
+
+// How far a drag past an end shows: the farther it goes, the less it moves, never more than the view.
+float ScrollRubber(float overshoot, float viewSize) {
+    if (viewSize <= 0) return 0;
+    const float shown = (1 - 1 / (std::fabs(overshoot) * 0.55f / viewSize + 1)) * viewSize;
+    return overshoot < 0 ? -shown : shown;
+}
+
+// A critically damped spring from `current` to `target` taking about `smoothTime` seconds; `speed`
+// is carried from frame to frame.
+float ScrollSpring(float current, float target, float& speed, float smoothTime, float dt) {
+    const float omega = 2 / std::max(smoothTime, 1e-4f);
+    const float x = omega * dt;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (speed + omega * change) * dt;
+    speed = (speed - omega * temp) * decay;
+    float out = target + (change + temp) * decay;
+    // Never past the target.
+    if ((target - current > 0) == (out > target)) {
+        out = target;
+        speed = 0;
+    }
+    return out;
+}
+
+}  // namespace
 
 void ScrollView::BeginDrag() {
     dragging_ = true;
     velocity_ = {};
+    if (const Transform* t = content.Get()) dragPosition_ = t->LocalPosition();
 }
 
 void ScrollView::Drag(Vector2 delta, float dt) {
     if (!horizontal) delta.x = 0;
     if (!vertical) delta.y = 0;
-    MoveContent(delta);
+    if (elasticity <= 0) {
+        MoveContent(delta);
+        if (dt > 0) velocity_ = Vector2::Lerp(velocity_, delta / dt, 0.5f);
+        return;
+    }
     if (dt > 0) velocity_ = Vector2::Lerp(velocity_, delta / dt, 0.5f);
+    Transform* t = content.Get();
+    const UiRect* view = GetComponent<UiRect>();
+    if (!t || !view) return;
+    dragPosition_.x += delta.x;
+    dragPosition_.y += delta.y;
+    // Within the extent the content follows the drag; past an end, a rubber band of it.
+    const Vector2 over = Overshoot(dragPosition_);
+    Vector3 p = dragPosition_;
+    p.x += over.x - ScrollRubber(over.x, view->size.x);
+    p.y += over.y - ScrollRubber(over.y, view->size.y);
+    p.z = t->LocalPosition().z;
+    t->SetLocalPosition(p);
 }
 
 void ScrollView::EndDrag() {
@@ -185,49 +279,98 @@ void ScrollView::EndDrag() {
     if (!inertia) velocity_ = {};
 }
 
+void ScrollView::StopMovement() {
+    velocity_ = {};
+}
+
+bool ScrollView::AtRest() const {
+    const Transform* t = content.Get();
+    if (!t || elasticity <= 0) return true;
+    const Vector2 over = Overshoot(t->LocalPosition());
+    return over.x == 0 && over.y == 0;
+}
+
 void ScrollView::OnUpdate() {
-    if (dragging_ || (velocity_.x == 0 && velocity_.y == 0)) return;
+    if (dragging_) return;
     const float dt = Time::DeltaTime();
-    MoveContent(velocity_ * dt);
+    Transform* t = content.Get();
+    if (elasticity > 0 && t && dt > 0) {
+        // Past an end: spring back; the speed the content came in with is spent on the way.
+        const Vector3 at = t->LocalPosition();
+        const Vector2 over = Overshoot(at);
+        if (over.x != 0 || over.y != 0) {
+            Vector3 p = at;
+            if (over.x != 0) p.x = ScrollSpring(at.x, at.x + over.x, velocity_.x, elasticity, dt);
+            if (over.y != 0) p.y = ScrollSpring(at.y, at.y + over.y, velocity_.y, elasticity, dt);
+            if (std::fabs(velocity_.x) < 1 && over.x != 0 && std::fabs(p.x - (at.x + over.x)) < 0.5f) {
+                p.x = at.x + over.x;
+                velocity_.x = 0;
+            }
+            if (std::fabs(velocity_.y) < 1 && over.y != 0 && std::fabs(p.y - (at.y + over.y)) < 0.5f) {
+                p.y = at.y + over.y;
+                velocity_.y = 0;
+            }
+            t->SetLocalPosition(p);
+            return;
+        }
+    }
+    if (velocity_.x == 0 && velocity_.y == 0) return;
     velocity_ = velocity_ * std::pow(decelerationRate, dt);
     if (velocity_.Length() < 1) velocity_ = {};
+    if (elasticity > 0 && t) {
+        // Coasting may run past an end; the spring above brings it back.
+        Vector3 p = t->LocalPosition();
+        p.x += velocity_.x * dt;
+        p.y += velocity_.y * dt;
+        t->SetLocalPosition(p);
+        return;
+    }
+    MoveContent(velocity_ * dt);
 }
 
 // The content slides inside this view's rectangle: never so far that a gap opens at the start edge,
-// nor past the point where its far end reaches the view's far edge.
+// nor past the point where its far end reaches the view's far edge (raised by the bottom inset).
+Vector2 ScrollView::Overshoot(Vector3 p) const {
+    const Transform* t = content.Get();
+    const UiRect* view = GetComponent<UiRect>();
+    const UiRect* rect = t ? t->Owner().GetComponent<UiRect>() : nullptr;
+    if (!view || !rect) return {};
+    Vector2 over;
+    // Content edges relative to the view's pivot point.
+    const float top = p.y + rect->Max().y, bottom = p.y + rect->Min().y;
+    const float left = p.x + rect->Min().x, right = p.x + rect->Max().x;
+    const float viewTop = view->Max().y, viewBottom = view->Min().y + bottomInset_;
+    const float viewLeft = view->Min().x, viewRight = view->Max().x;
+    if (vertical) {
+        if (top - bottom <= viewTop - viewBottom)
+            over.y = viewTop - top;
+        else if (top < viewTop)
+            over.y = viewTop - top;
+        else if (bottom > viewBottom)
+            over.y = viewBottom - bottom;
+    }
+    if (horizontal) {
+        if (right - left <= viewRight - viewLeft)
+            over.x = viewLeft - left;
+        else if (left > viewLeft)
+            over.x = viewLeft - left;
+        else if (right < viewRight)
+            over.x = viewRight - right;
+    }
+    return over;
+}
+
 void ScrollView::MoveContent(Vector2 delta) {
     Transform* t = content.Get();
     if (!t) return;
-    const UiRect* view = GetComponent<UiRect>();
-    const UiRect* rect = t->Owner().GetComponent<UiRect>();
     Vector3 p = t->LocalPosition();
     p.x += delta.x;
     p.y += delta.y;
-    if (view && rect) {
-        // Content edges relative to the view's pivot point.
-        const float top = p.y + rect->Max().y, bottom = p.y + rect->Min().y;
-        const float left = p.x + rect->Min().x, right = p.x + rect->Max().x;
-        const float viewTop = view->Max().y, viewBottom = view->Min().y;
-        const float viewLeft = view->Min().x, viewRight = view->Max().x;
-        if (vertical) {
-            if (top - bottom <= viewTop - viewBottom)
-                p.y -= top - viewTop;
-            else if (top < viewTop)
-                p.y += viewTop - top;
-            else if (bottom > viewBottom)
-                p.y -= bottom - viewBottom;
-        }
-        if (horizontal) {
-            if (right - left <= viewRight - viewLeft)
-                p.x -= left - viewLeft;
-            else if (left > viewLeft)
-                p.x -= left - viewLeft;
-            else if (right < viewRight)
-                p.x += viewRight - right;
-        }
-        if (p.y != t->LocalPosition().y + delta.y) velocity_.y = 0;
-        if (p.x != t->LocalPosition().x + delta.x) velocity_.x = 0;
-    }
+    const Vector2 over = Overshoot(p);
+    p.x += over.x;
+    p.y += over.y;
+    if (over.y != 0) velocity_.y = 0;
+    if (over.x != 0) velocity_.x = 0;
     t->SetLocalPosition(p);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // UiText: a line or block of text in the UI, optionally outlined: a rim of outlineWidth canvas units in
-// outlineColor around every glyph, so text stays readable on a picture.
+// outlineColor around every glyph, so text stays readable on a picture. With shrinkToFit a text wider
+// than its rectangle on one line is drawn smaller, down to minFontSize, and wraps only below that
+// (a button's label).
 
 #include <string>
 
@@ -25,6 +27,8 @@ class UiText : public UiGraphic {
     Color outlineColor = Color::Clear();
     // In canvas units, like fontSize; 0 draws no outline.
     float outlineWidth = 0;
+    bool shrinkToFit = false;
+    int minFontSize = 18;
 };
 
 }  // namespace Engine

@@ -6,12 +6,16 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/StoredSettings.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiText.h"
 #include "game/core/GameManager.h"
 #include "game/core/ServiceLocator.h"
@@ -19,6 +23,7 @@
 #include "game/services/IAudioService.h"
 #include "game/services/ILevelProgressionService.h"
 #include "game/services/ILevelServices.h"
+#include "monetization/Services/Ads.h"
 
 namespace Game {
 
@@ -35,9 +40,13 @@ void LevelSelection::Describe(Engine::TypeBuilder<LevelSelection>& t) {
         .Field("Content", &LevelSelection::Content)
         .Field("levelsShape", &LevelSelection::levelsShape)
         .Field("tempNo", &LevelSelection::tempNo)
+        .Field("LockSound", &LevelSelection::LockSound)
+        .Field("LockHint", &LevelSelection::LockHint)
+        .Field("LockHintText", &LevelSelection::LockHintText)
         .Method("levelSelectionFunc", &LevelSelection::levelSelectionFunc)
         .Method("SetPanelPostion", &LevelSelection::SetPanelPostion)
-        .Method("disableAnimator", &LevelSelection::disableAnimator);
+        .Method("disableAnimator", &LevelSelection::disableAnimator)
+        .Method("lockedLevelPressed", &LevelSelection::lockedLevelPressed);
 }
 
 void LevelSelection::levelSelectionFunc(int levelNo) {
@@ -55,6 +64,7 @@ void LevelSelection::OnStart() {
         for (size_t child : {size_t{2}, size_t{1}})
             if (Engine::SceneObject* overlay = card.Owner().Child(child)) overlay->SetActive(false);
         card.SetEnabled(true);
+        if (Engine::SceneObject* tap = card.Owner().Find("LockedTap")) tap->SetActive(false);
     }
     // The level order the game plays; the designed one when no game manager is there.
     const GameManager* manager = GameManager::Instance().Get();
@@ -87,10 +97,35 @@ void LevelSelection::FillCard(size_t i, const std::vector<int>& order) {
                 text->text = LevelNames[static_cast<size_t>(t - 1)];
 }
 
+void LevelSelection::OnUpdate() {
+    Engine::SceneObject* view = Content ? Content->Owner().Parent() : nullptr;
+    Engine::ScrollView* list = view ? view->GetComponent<Engine::ScrollView>() : nullptr;
+    Engine::Canvas* canvas = view ? Engine::Canvas::Of(*view) : nullptr;
+    if (!list || !canvas) return;
+    // The banner covers the screen's bottom up to its height; the view's bottom edge may be above it.
+    const float banner = Monetization::Runtime::MonetizationServices::Ads::BannerHeight();
+    const float covered = banner - Engine::UiLayout::ScreenBox(*view, *canvas).y;
+    list->SetBottomInset(covered > 0 ? covered / Engine::UiLayout::PixelsPerUnit(*view, *canvas) : 0);
+}
+
 void LevelSelection::SetPanelPostion() {
     const int level = ServiceLocator::Services().GameEconomy().Level();
     if (level < 1 || static_cast<size_t>(level) > SeletionPanelPostions.size()) return;
     Engine::Tween::LocalMoveY(*Content, SeletionPanelPostions[static_cast<size_t>(level - 1)], 0.5f);
+}
+
+void LevelSelection::lockedLevelPressed(int levelNo) {
+    if (levelNo < 1 || static_cast<size_t>(levelNo) > locks.size()) return;
+    Engine::Transform& card = locks[static_cast<size_t>(levelNo - 1)]->GetTransform();
+    // A shake still running ends first, so the card comes back to its place.
+    Engine::Tween::KillAll(card, true);
+    Engine::Tween::PunchPosition(card, {16, 0, 0}, 0.4f, 12);
+    ServiceLocator::Services().Audio().PlaySound(LockSound, 1, AudioType::Sound);
+    LockHintText->text = fmt::format("Finish level {} to unlock", levelNo - 1);
+    // Shown again from the start: its own timer hides it.
+    Engine::SceneObject& notice = *LockHint;
+    notice.SetActive(false);
+    notice.SetActive(true);
 }
 
 void LevelSelection::disableAnimator() {

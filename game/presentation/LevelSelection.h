@@ -4,6 +4,13 @@
 // dish's name and the stars earned. The list scrolls to the current level; a card's button starts its
 // level without reloading the scene. The pictures and names follow the level order the game actually
 // plays (the game manager's table), so a card always shows the dish its level loads.
+//
+// A locked card answers a tap: its "LockedTap" child (a transparent button over the whole card, hidden
+// once the card is unlocked) calls lockedLevelPressed, which shakes the card, plays LockSound and shows
+// The list's far end stays above the banner the ads layer shows at the bottom of the screen: the
+// scroll view of Content (its parent) keeps its content's end that far up.
+//
+// LockHint with LockHintText "Finish level N to unlock", N being the level before it.
 
 #include <string>
 #include <vector>
@@ -20,6 +27,7 @@ class Sprite;
 class Transform;
 class UiButton;
 class UiImage;
+class UiText;
 }  // namespace Engine
 
 namespace Game {
@@ -44,13 +52,20 @@ class LevelSelection : public Engine::Component {
     const Engine::Sprite* CurrShape = nullptr;
     const Engine::Sprite* CurrShape1 = nullptr;
     int tempNo = 0;
+    const Engine::AudioClip* LockSound = nullptr;
+    // A short notice that hides itself (TimedHide), and its text.
+    Engine::Ref<Engine::SceneObject> LockHint;
+    Engine::Ref<Engine::UiText> LockHintText;
 
     void OnStart() override;
+    void OnUpdate() override;
 
     // A card's button: plays that level.
     void levelSelectionFunc(int levelNo);
     void SetPanelPostion();
     void disableAnimator();
+    // A locked card's tap: the shake, the lock sound and the hint.
+    void lockedLevelPressed(int levelNo);
 
 private:
     void FillCard(size_t card, const std::vector<int>& order);

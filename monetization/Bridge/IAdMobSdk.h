@@ -94,6 +94,8 @@ public:
     virtual void Show() = 0;
     virtual void Hide() = 0;
     virtual void Destroy() = 0;
+    // The view's height on the screen in pixels; 0 while it is not on the screen.
+    virtual float GetHeightInPixels() = 0;
 };
 
 class IAdMobSdk {

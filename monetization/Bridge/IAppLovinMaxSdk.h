@@ -91,6 +91,8 @@ public:
     virtual void LoadBanner(const std::string& adUnitId) = 0;
     virtual void ShowBanner(const std::string& adUnitId) = 0;
     virtual void HideBanner(const std::string& adUnitId) = 0;
+    // The banner's height on the screen in pixels; 0 while it is not on the screen.
+    virtual float GetBannerHeightInPixels(const std::string& adUnitId) = 0;
 
     // Medium rectangles, at a position or at screen coordinates (density-independent points from the
     // top-left corner); a created one starts loading by itself.

@@ -114,6 +114,7 @@ public:
     void LoadBanner(const std::string&) override {}
     void ShowBanner(const std::string&) override {}
     void HideBanner(const std::string&) override {}
+    float GetBannerHeightInPixels(const std::string&) override { return 0; }
     void CreateMRec(const std::string&, MaxAdViewPosition) override { NotAvailable("AppLovin MAX"); }
     void CreateMRec(const std::string&, float, float) override { NotAvailable("AppLovin MAX"); }
     void StartMRecAutoRefresh(const std::string&) override {}

@@ -17,6 +17,9 @@ void MonetizationServices::Ads::HideBanner() {
 void MonetizationServices::Ads::DestroyBanner() {
     AdsManager::DestroyBanner();
 }
+float MonetizationServices::Ads::BannerHeight() {
+    return AdsManager::BannerHeightInPixels();
+}
 void MonetizationServices::Ads::ShowMRec() {
     AdsManager::ShowMRec();
 }

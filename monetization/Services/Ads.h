@@ -17,6 +17,8 @@ public:
     static void ShowBanner();
     static void HideBanner();
     static void DestroyBanner();
+    // The height in screen pixels of the banner on the screen now; 0 when none shows.
+    static float BannerHeight();
     static void ShowMRec();
     static void HideMRec();
     static void DestroyMRec();

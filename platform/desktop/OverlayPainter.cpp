@@ -51,12 +51,13 @@ void DrawBadge(Renderer& r, float x, float top) {
 int ButtonLabelPixels(const OverlaySurfaces::Panel& panel, size_t i, Renderer& r) {
     const Engine::Rect rect = panel.buttonRects[i];
     const bool corner = panel.content.buttons[i].placement == PanelButton::Placement::Corner;
-    int pixels = std::max(8, static_cast<int>(rect.height * (corner ? 0.45f : 0.38f)));
+    int pixels = std::max(8, static_cast<int>(rect.height * (corner ? 0.4f : 0.38f)));
+    // The label keeps clear of the rounded ends: a pill's ends take half its height each.
+    const float room = corner ? rect.width - rect.height * 0.8f : rect.width * 0.85f;
     int w = 0, h = 0;
     if (r.GetFonts().Measure(panel.content.buttons[i].label.c_str(), pixels, true, w, h, true) &&
-        static_cast<float>(w) > rect.width * 0.85f)
-        pixels = std::max(
-            8, static_cast<int>(static_cast<float>(pixels) * rect.width * 0.85f / static_cast<float>(w)));
+        static_cast<float>(w) > room)
+        pixels = std::max(8, static_cast<int>(static_cast<float>(pixels) * room / static_cast<float>(w)));
     return pixels;
 }
 

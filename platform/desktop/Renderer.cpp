@@ -25,6 +25,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiRectMask.h"
 #include "engine/ui/UiText.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/MaskCompositor.h"
@@ -227,6 +228,7 @@ void Renderer::Refresh(Engine::World& world) {
     pageTurns_.clear();
     canvases_.clear();
     graphics_.clear();
+    fits_.clear();
     int hierarchy = 0;
     for (Engine::Component* c : all) {
         const Engine::TypeInfo& type = c->Type();
@@ -249,10 +251,12 @@ void Renderer::Refresh(Engine::World& world) {
             canvases_.push_back({static_cast<Engine::Canvas*>(c), listed.hierarchy, 0, 0});
         else if (type.IsA(Engine::UiGraphic::StaticType()))
             graphics_.push_back({static_cast<Engine::UiGraphic*>(c), nullptr, 0, listed.hierarchy,
-                                 type.IsA(Engine::UiImage::StaticType())});
+                                 type.IsA(Engine::UiImage::StaticType()), nullptr});
     }
     // Each graphic belongs to its nearest canvas; graphics are kept grouped by canvas.
     for (GraphicEntry& g : graphics_) {
+        for (const Engine::SceneObject* o = g.graphic->Owner().Parent(); o && !g.maskAbove; o = o->Parent())
+            if (o->GetComponent<Engine::UiRectMask>()) g.maskAbove = o;
         g.canvas = Engine::Canvas::Of(g.graphic->Owner());
         g.canvasHierarchy = -1;
         for (const CanvasEntry& c : canvases_)
@@ -600,17 +604,44 @@ void Renderer::DrawCanvases() {
         if (ca.sortingOrder != cb.sortingOrder) return ca.sortingOrder < cb.sortingOrder;
         return canvases_[a].hierarchy < canvases_[b].hierarchy;
     });
+    // Graphics under a mask are drawn with the mask's clip; consecutive ones share it.
+    const Engine::SceneObject* clipKey = nullptr;
     for (size_t index : canvasOrder_) {
         const CanvasEntry& entry = canvases_[index];
         for (size_t g = entry.firstGraphic; g < entry.firstGraphic + entry.graphicCount; ++g) {
             const GraphicEntry& graphic = graphics_[g];
             if (!graphic.graphic->IsActiveAndEnabled()) continue;
+            if (graphic.maskAbove != clipKey) {
+                clipKey = graphic.maskAbove;
+                SetClip(graphic, *entry.canvas);
+            }
             if (graphic.isImage)
                 DrawImage(*static_cast<const Engine::UiImage*>(graphic.graphic), *entry.canvas);
             else if (graphic.graphic->Type().IsA(Engine::UiText::StaticType()))
                 DrawUiText(*static_cast<const Engine::UiText*>(graphic.graphic), *entry.canvas);
         }
     }
+    if (clipKey) SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+void Renderer::SetClip(const GraphicEntry& graphic, const Engine::Canvas& canvas) {
+    Engine::Rect clip;
+    if (!graphic.maskAbove || !Engine::UiLayout::ClipOf(graphic.graphic->Owner(), canvas, clip)) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        return;
+    }
+    // SDL counts rows from the top. An empty overlap shows nothing: a clip beside the screen.
+    if (clip.width <= 0 || clip.height <= 0) {
+        const SDL_Rect nowhere{-4, -4, 1, 1};
+        SDL_RenderSetClipRect(sdl_, &nowhere);
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(clip.x));
+    const int x1 = static_cast<int>(std::ceil(clip.x + clip.width));
+    const int top = static_cast<int>(std::floor(screenHeight_ - (clip.y + clip.height)));
+    const int bottom = static_cast<int>(std::ceil(screenHeight_ - clip.y));
+    const SDL_Rect rect{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
+    SDL_RenderSetClipRect(sdl_, &rect);
 }
 
 Engine::Color Renderer::GraphicColor(const Engine::UiGraphic& graphic) const {
@@ -772,6 +803,23 @@ void Renderer::DrawSliced(const Engine::UiImage& image, SDL_Surface* pixels, SDL
     Flush(texture);
 }
 
+float Renderer::FittedPixels(const Engine::UiText& text, float wanted, float width, float pixelsPerUnit) {
+    FitEntry& fit = fits_[&text];
+    if (fit.text == text.text && fit.wanted == wanted && fit.width == width) return fit.pixels;
+    fit.text = text.text;
+    fit.wanted = wanted;
+    fit.width = width;
+    fit.pixels = wanted;
+    // The outline's rim takes room on both sides too.
+    const float room = width - 2 * text.outlineWidth * pixelsPerUnit;
+    const float least = std::min(wanted, static_cast<float>(text.minFontSize) * pixelsPerUnit);
+    int w = 0, h = 0;
+    const int size = std::clamp(static_cast<int>(std::lround(wanted)), Fonts::kMinPixels, Fonts::kMaxPixels);
+    if (room > 0 && fonts_->Measure(text.text.c_str(), size, text.bold, w, h) && static_cast<float>(w) > room)
+        fit.pixels = std::max(least, wanted * room / static_cast<float>(w));
+    return fit.pixels;
+}
+
 void Renderer::DrawUiText(const Engine::UiText& text, const Engine::Canvas& canvas) {
     if (text.text.empty()) return;
     const Engine::UiRect* rect = text.Owner().GetComponent<Engine::UiRect>();
@@ -781,7 +829,8 @@ void Renderer::DrawUiText(const Engine::UiText& text, const Engine::Canvas& canv
     const float pixelsPerUnit = det > 0 ? std::sqrt(det) : 1;
     const Engine::Vector2 lo = rect->Min(), hi = rect->Max();
     // Rendered at the size it has on the screen, so it stays sharp; sizes past the font's limit scale.
-    const float wanted = static_cast<float>(text.fontSize) * pixelsPerUnit;
+    float wanted = static_cast<float>(text.fontSize) * pixelsPerUnit;
+    if (text.shrinkToFit) wanted = FittedPixels(text, wanted, (hi.x - lo.x) * pixelsPerUnit, pixelsPerUnit);
     TextLook look;
     look.pixels = std::clamp(static_cast<int>(std::lround(wanted)), Fonts::kMinPixels, Fonts::kMaxPixels);
     const float stretch = wanted / static_cast<float>(look.pixels);

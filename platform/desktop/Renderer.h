@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Affine2D.h"
@@ -127,6 +128,8 @@ private:
         int canvasHierarchy;
         int hierarchy;
         bool isImage;
+        // The nearest object above it with a UiRectMask (null: none), the key of its clip.
+        const Engine::SceneObject* maskAbove;
     };
 
     explicit Renderer(SDL_Renderer* sdl);
@@ -143,12 +146,17 @@ private:
     void DrawTrail(const Engine::TrailRenderer& trail, const Engine::Affine2D& view);
     void DrawParticles(const Engine::ParticleSystem& particles, const Engine::Affine2D& view);
     void DrawCanvases();
+    // Clips drawing to the masks above the graphic (or stops clipping when none is).
+    void SetClip(const GraphicEntry& graphic, const Engine::Canvas& canvas);
     void DrawImage(const Engine::UiImage& image, const Engine::Canvas& canvas);
     // A sliced image: nine parts sharing their edges, on whole pixels when upright (no seams).
     void DrawSliced(const Engine::UiImage& image, SDL_Surface* pixels, SDL_Texture* texture,
                     const Engine::Affine2D& toScreen, Engine::Vector2 lo, Engine::Vector2 hi,
                     Engine::Color color);
     void DrawUiText(const Engine::UiText& text, const Engine::Canvas& canvas);
+    // The size in pixels a text that shrinks to fit is drawn at: `wanted`, or less when its one line
+    // is wider than `width` pixels (never below its minFontSize). Kept per text until it changes.
+    float FittedPixels(const Engine::UiText& text, float wanted, float width, float pixelsPerUnit);
     void DrawGui(const Engine::OverlayGui& gui);
     // A graphic's colour as drawn: dimmed on a button that cannot be pressed, darker while pressed.
     Engine::Color GraphicColor(const Engine::UiGraphic& graphic) const;
@@ -183,6 +191,14 @@ private:
     // What the world holds, rebuilt when its structure changes.
     const Engine::World* listedWorld_ = nullptr;
     uint64_t listedVersion_ = ~uint64_t{0};
+    struct FitEntry {
+        std::string text;
+        float wanted = 0;
+        float width = 0;
+        float pixels = 0;
+    };
+    // The sizes of texts that shrink to fit, by text; forgotten when the scene's tree changes.
+    std::unordered_map<const Engine::UiText*, FitEntry> fits_;
     std::vector<Listed> spriteRenderers_;
     std::vector<Listed> lineRenderers_;
     std::vector<Listed> trailRenderers_;

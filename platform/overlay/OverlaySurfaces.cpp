@@ -123,10 +123,12 @@ void OverlaySurfaces::PlaceButtons(const PanelContent& content, Engine::Rect pan
     size_t index = 0;
     for (const PanelButton& b : content.buttons) {
         if (b.placement == PanelButton::Placement::Corner) {
+            // A pill wider than tall, so its label has room inside the rounded ends.
             const float side = std::min(72 * scale, panel.height * 0.8f);
             const float inset = std::min(16 * scale, panel.height * 0.1f);
+            const float wide = std::min(side * 1.9f, panel.width * 0.4f);
             out.push_back(
-                {panel.x + panel.width - inset - side, panel.y + panel.height - inset - side, side, side});
+                {panel.x + panel.width - inset - wide, panel.y + panel.height - inset - side, wide, side});
             continue;
         }
         const float offset = static_cast<float>(index++) * (width + gap);

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/core/SceneManager.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/settings/Settings.h"
@@ -52,7 +52,7 @@ ReplayDigest ReplayDigest::Of(Engine::Runtime& runtime) {
         }
     }
     d.scene = Engine::SceneManager::ActiveSceneName();
-    d.liveObjects = Engine::Object::LiveCount();
+    d.liveObjects = runtime.GetWorld().ObjectCount();
     return d;
 }
 

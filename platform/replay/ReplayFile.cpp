@@ -108,7 +108,21 @@ bool ReplayFile::Write(const std::filesystem::path& file, std::string& problem) 
     header["assets"] = std::move(files);
     header["settings"] = settingsJson.empty() ? json::object() : json::parse(settingsJson, nullptr, false);
     out << header.dump() << '\n';
-    for (const ReplayEvent& e : events) {
+    for (size_t i = 0; i < events.size(); ++i) {
+        const ReplayEvent& e = events[i];
+        // A window's frames each take their own time: runs of them go on one line, {"f": F, "dts": [...]},
+        // the frame times of frames F, F+1, ... (a 5-minute play stays near 100 KB).
+        if (e.kind == ReplayEvent::Kind::FrameTime && i + 1 < events.size() &&
+            events[i + 1].kind == ReplayEvent::Kind::FrameTime && events[i + 1].frame == e.frame + 1) {
+            json times = json::array();
+            size_t j = i;
+            while (j < events.size() && events[j].kind == ReplayEvent::Kind::FrameTime &&
+                   events[j].frame == e.frame + (j - i) && times.size() < 600)
+                times.push_back(events[j++].micros);
+            out << json({{"f", e.frame}, {"dts", std::move(times)}}).dump() << '\n';
+            i = j - 1;
+            continue;
+        }
         json line = {{"f", e.frame}};
         const char* name = ReplayNameOf(e.kind);
         switch (e.kind) {
@@ -207,6 +221,22 @@ bool ReplayFile::Read(const std::filesystem::path& file, std::string& problem) {
             frames = frame;
             endDigest = line["end"].is_object() ? line["end"].dump() : "";
             ended = true;
+            continue;
+        }
+        if (line.contains("dts")) {
+            const json& times = line["dts"];
+            if (!times.is_array() || times.empty()) return fail(lineNo, "\"dts\" is a list of frame times");
+            for (size_t k = 0; k < times.size(); ++k) {
+                if (!times[k].is_number_integer() || times[k].get<int64_t>() < 0 ||
+                    times[k].get<int64_t>() > 1000000)
+                    return fail(lineNo, "\"dts\" holds whole numbers of microseconds (0 to 1 s)");
+                ReplayEvent t;
+                t.frame = frame + k;
+                t.kind = ReplayEvent::Kind::FrameTime;
+                t.micros = times[k].get<int64_t>();
+                events.push_back(std::move(t));
+            }
+            lastFrame = frame + times.size() - 1;
             continue;
         }
         ReplayEvent e;

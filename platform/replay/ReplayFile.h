@@ -5,6 +5,7 @@
 //   {"replay": 1, "build": "1.0.9", "seed": 1, "scene": "", "profile": {...}|null,
 //    "assets": {"Levels/Level1.json": "...", ...}, "settings": {...settings.json...}}
 //   {"f": 0, "dt": 16667}                        the frame time from this frame on, in microseconds
+//   {"f": 5, "dts": [16702, 16611, ...]}         the times of frames 5, 6, ... (a window's own pace)
 //   {"f": 12, "down": [360.5, 640]}              the pointer into the game (also "move", "up")
 //   {"f": 30, "odown": [360, 100]}               the pointer into the overlay surfaces ("oup")
 //   {"f": 31, "press": "Close"}                  an overlay button pressed by its label

@@ -417,6 +417,53 @@ TEST(LevelChecker, StepScriptWiringMistakesAreNamedByFileObjectAndField) {
          {{"Animations/Cake/Colouring.json",
            R"({"states": [{"name": "Colour", "clip": "Colour", "loop": true}], "clips": {"Colour": {"duration": 1,
                "events": [{"time": 1, "method": "CompleteTask"}]}}})"}}},
+        {"a bowl with fewer soup levels than the ladle pours", 17,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "ladle", "AddingSoupInBowl")["SoupInBowl"].erase(2);
+         },
+         "MushroomSoup/Play/LadleTheSoup/Ladle", "SoupInBowl", "reads 3 entries of it, but it has 2"},
+        {"an egg with fewer crack shapes than taps", 18,
+         [&](nlohmann::json& l) { ComponentById(root(l), "egg", "BreakTheEgg")["EggBrokenShape"].erase(4); },
+         "EggNoodles/Play/CrackTheEgg/EggSpot/Egg", "EggBrokenShape", "reads 5 entries of it, but it has 4"},
+        {"an egg placed away from its parent's origin", 18,
+         [&](nlohmann::json& l) {
+             std::function<void(nlohmann::json&)> move = [&](nlohmann::json& o) {
+                 if (o.value("id", "") == "egg") o["position"] = {0.3, 0};
+                 if (o.contains("children"))
+                     for (auto& child : o["children"])
+                         move(child);
+             };
+             move(root(l));
+         },
+         "EggNoodles/Play/CrackTheEgg/EggSpot/Egg", "position", "puts its object back at local (0, 0, 0)"},
+        {"fewer egg clips than the eggs cracked", 19,
+         [&](nlohmann::json& l) { ComponentById(root(l), "eggs", "AddEgg")["TotalCount"] = 2; },
+         "Pasta/Play/MakeTheDough/Eggs", "EggAnimations",
+         "3 eggs are cracked (TotalCount + 1), but it has 2 clips"},
+        {"a cutter whose PositionHandler has no slot to hide", 20,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "cutter", "PositionHandler")["possiblePositions"] =
+                 nlohmann::json::array();
+         },
+         "Pizza/Play/CutThePizza/Cutter", "possiblePositions", "reads its first slot"},
+        {"a Shows entry that is no step script", 19,
+         [&](nlohmann::json& l) {
+             for (auto& step : root(l)["children"][0]["children"])
+                 if (step["name"] == "FinishThePasta")
+                     for (auto& o : step["children"])
+                         if (o["name"] == "Board")
+                             o["components"].push_back(
+                                 {{"$type", "BoxCollider2D"}, {"$id", "boardCollider"}, {"size", {1, 1}}});
+             ComponentById(root(l), "tomato", "PlaceVagitable")["Shows"] = {"#boardCollider"};
+         },
+         "Pasta/Play/FinishThePasta/Tomato", "Shows[0]", "has no step script"},
+        {"a script that reports nothing, with no report wired in its place", 18,
+         [&](nlohmann::json& l) {
+             auto& components = root(l)["children"][0]["children"][7]["children"][1]["components"];
+             for (size_t i = 0; i < components.size(); ++i)
+                 if (components[i]["$type"] == "TaskHendler") components.erase(i);
+         },
+         "EggNoodles", "levelData[0].stepTasks[5].partsCount", "its scripts and entry points report 0"},
     };
     for (const Case& c : cases) {
         const std::string file = "Levels/Level" + std::to_string(c.templateNumber) + ".json";
@@ -434,6 +481,50 @@ TEST(LevelChecker, StepScriptWiringMistakesAreNamedByFileObjectAndField) {
         std::string seen;
         for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::SourceDir() / "assets"})) {
             if (p.error == c.error && p.file == file && p.object == c.wantObject && p.field == c.wantField &&
+                p.message.find(c.wantText) != std::string::npos)
+                found = true;
+            if (p.file == file) seen += p.ToString() + "\n";
+        }
+        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+    }
+}
+
+TEST(LevelChecker, MistakesInTheHotPotAndIceCreamDataAreNamed) {
+    struct Case {
+        const char* what;
+        int templateNumber;
+        std::function<void(nlohmann::json&)> breakIt;
+        std::string wantObject, wantField, wantText;
+    };
+    const auto root = [](nlohmann::json& l) -> nlohmann::json& { return l["objects"][0]; };
+    const Case cases[] = {
+        {"a knife with fewer mask positions than cuts", 11,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "cutKnife", "CuttingAnim")["MaskPositions"].erase(3);
+         },
+         "HotPot/Play/SliceTheCarrot/Knife", "MaskPositions", "has 3 entries for 4 cuts"},
+        {"a report bound to the mixer's press", 12,
+         [&](nlohmann::json& l) {
+             ComponentById(root(l), "coldPlate", "MixCream")["EventOnPress"] = nlohmann::json::parse(
+                 R"([{"target": "#handler", "method": "CompleteTask", "component": "TaskHendler"}])");
+         },
+         "IceCream/Play/MixTheCream/ColdPlate", "EventOnPress", "reports a part"},
+        {"a banana with only its unpeeled shape", 12,
+         [&](nlohmann::json& l) { ComponentById(root(l), "banana", "bananaPil")["BananaShapes"].erase(1); },
+         "IceCream/Play/PeelTheBanana/Banana", "BananaShapes", "2"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = "Levels/Level" + std::to_string(c.templateNumber) + ".json";
+        std::ifstream in(Testing::TestGame::SourceDir() / "assets" / file);
+        nlohmann::json level = nlohmann::json::parse(in);
+        c.breakIt(level);
+        Testing::TempDirectory overlay;
+        std::filesystem::create_directories(overlay.Path() / "Levels");
+        std::ofstream(overlay.Path() / file) << level.dump(2);
+        bool found = false;
+        std::string seen;
+        for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::SourceDir() / "assets"})) {
+            if (p.error && p.file == file && p.object == c.wantObject && p.field == c.wantField &&
                 p.message.find(c.wantText) != std::string::npos)
                 found = true;
             if (p.file == file) seen += p.ToString() + "\n";
@@ -573,6 +664,59 @@ TEST(LevelChecker, ThePopcornAndSaladTemplatesShortArraysAndReportsAreNamed) {
                 p.message.find(c.wantText) != std::string::npos)
                 found = true;
             if (p.error) seen += p.ToString() + "\n";
+        }
+        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+    }
+}
+
+TEST(LevelChecker, ListsShorterThanTheirCountsAndSlotsWithoutTheirMarkerAreNamed) {
+    struct Case {
+        const char* what;
+        int templateNumber;
+        std::function<void(nlohmann::json&)> breakIt;
+        std::string wantObject, wantField, wantText;
+    };
+    const auto root = [](nlohmann::json& l) -> nlohmann::json& { return l["objects"][0]; };
+    // The hole's components, found by its object's id.
+    const auto holeComponents = [](nlohmann::json& o, const std::string& id) -> nlohmann::json& {
+        std::function<nlohmann::json*(nlohmann::json&)> find = [&](nlohmann::json& n) -> nlohmann::json* {
+            if (n.value("id", "") == id) return &n["components"];
+            if (n.contains("children"))
+                for (auto& child : n["children"])
+                    if (nlohmann::json* found = find(child)) return found;
+            return nullptr;
+        };
+        return *find(o);
+    };
+    const Case cases[] = {
+        {"a slot of the dispenser without its fill marker", 2,
+         [&](nlohmann::json& l) { holeComponents(root(l), "hole3").erase(1); },
+         "Tokoyami/Play/FillTheHoles/Dispenser", "possiblePositions[2]", "has no ItemsCheck"},
+        {"fewer stages of the roll than presses", 24,
+         [&](nlohmann::json& l) { ComponentById(root(l), "mat", "RoolIt")["RoolSprites"].erase(4); },
+         "Sushi/Play/RollTheMat/Mat", "RoolSprites", "has 4 entries, but each of the 5 presses"},
+        {"fewer falling pieces than cuts", 24,
+         [&](nlohmann::json& l) { ComponentById(root(l), "roll", "SushiCutting")["CutPices"].erase(3); },
+         "Sushi/Play/CutTheRoll/Roll", "CutPices", "has 3 entries, but the knife makes 4 cuts"},
+        {"a number of cuts left unset", 24,
+         [&](nlohmann::json& l) { ComponentById(root(l), "roll", "SushiCutting").erase("TotalCut"); },
+         "Sushi/Play/CutTheRoll/Roll", "TotalCut", "is not set"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = "Levels/Level" + std::to_string(c.templateNumber) + ".json";
+        std::ifstream in(Testing::TestGame::SourceDir() / "assets" / file);
+        nlohmann::json level = nlohmann::json::parse(in);
+        c.breakIt(level);
+        Testing::TempDirectory overlay;
+        std::filesystem::create_directories(overlay.Path() / "Levels");
+        std::ofstream(overlay.Path() / file) << level.dump(2);
+        bool found = false;
+        std::string seen;
+        for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::SourceDir() / "assets"})) {
+            if (p.error && p.file == file && p.object == c.wantObject && p.field == c.wantField &&
+                p.message.find(c.wantText) != std::string::npos)
+                found = true;
+            if (p.file == file) seen += p.ToString() + "\n";
         }
         EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
     }

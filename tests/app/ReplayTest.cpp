@@ -145,4 +145,22 @@ TEST(Replay, ADamagedFileOrAnotherFormatIsRefusedWithItsLineAndWhy) {
     }
 }
 
+// Plays recorded by mouse in the window: a win, a time-out with the extra time, a retry, the settings, an
+// offline spell. Each still leads to the outcome it had, second by second. After a deliberate change of
+// layout or behaviour, `cooking-game replay --headless --update tests/data/Replays/NAME.jsonl`
+// re-baselines one (the diff of its digest lines shows what moved).
+TEST(Replay, ThePlaysRecordedInTheWindowStillLeadWhereTheyLed) {
+    const fs::path folder = Testing::TestGame::TestData() / "Replays";
+    int plays = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".jsonl") continue;
+        ++plays;
+        const Result r = ReplayRunGame("replay --headless " + entry.path().string());
+        EXPECT_EQ(r.code, 0) << entry.path().filename() << "\n" << r.out;
+        EXPECT_NE(r.out.find("matches the recording"), std::string::npos) << entry.path().filename() << "\n"
+                                                                          << r.out;
+    }
+    EXPECT_GT(plays, 0) << "the recorded plays are in " << folder;
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/math/Vector2.h"
 #include "engine/runtime/StoredSettings.h"
 #include "engine/settings/Settings.h"
 #include "game/ads/AdsControler.h"
@@ -60,9 +61,11 @@ public:
     // the monetization layer starts too, as on a later launch in its first session (the privacy policy
     // accepted, so no panel; no app-open advertisement on load), its ads paced 2 s apart.
     // `moreOverlays` are laid over the test data (tests/data/UnloadableLevel: a level that cannot load).
+    // `screen` is the screen's size in pixels (another phone shape than the 720 x 1280 design).
     explicit PlayScene(std::vector<std::pair<std::string, int>> settings = {}, bool fromSplash = false,
-                       bool withAds = false, std::vector<std::filesystem::path> moreOverlays = {})
-        : game(Options(withAds, std::move(moreOverlays))) {
+                       bool withAds = false, std::vector<std::filesystem::path> moreOverlays = {},
+                       Engine::Vector2 screen = {720, 1280})
+        : game(Options(withAds, std::move(moreOverlays), screen)) {
         ResetGameState();
         Game::LoadingSplash::isFromSplash = fromSplash;
         if (withAds) {
@@ -104,8 +107,11 @@ public:
     bool started = false;
 
 private:
-    static TestGameOptions Options(bool withAds, std::vector<std::filesystem::path> moreOverlays) {
+    static TestGameOptions Options(bool withAds, std::vector<std::filesystem::path> moreOverlays,
+                                   Engine::Vector2 screen) {
         TestGameOptions o;
+        o.screenWidth = static_cast<int>(screen.x);
+        o.screenHeight = static_cast<int>(screen.y);
         o.overlay = TestGame::TestData() / "GameCore";
         o.moreOverlays = std::move(moreOverlays);
         if (withAds) o.moreOverlays.push_back(TestGame::TestData() / "AdsInPlay");

@@ -10,8 +10,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/device/Application.h"
+#include "engine/render/Screen.h"
 #include "monetization/Ads/Core/AvoidAppOpen.h"
 #include "monetization/Ads/Core/RewardedAdAdapter.h"
+#include "monetization/Services/Ads.h"
 #include "tests/monetization/AdsLayerGame.h"
 #include "tests/support/LogCapture.h"
 
@@ -146,6 +148,65 @@ TEST(AdsBanners, ABannerHiddenBeforeItLoadedStaysHiddenUntilTheGameAsksAgain) {
     for (const std::string& call : g.Sdks().appLovinMax.calls.Entries())
         loads += call == std::string("load banner ") + AdsLayerGame::MaxBanner ? 1 : 0;
     EXPECT_EQ(loads, 1u) << "the load at creation only";
+}
+
+// While the medium rectangle shows, the banner is off the screen (never two advertisements at once) and
+// comes back when the rectangle goes; the game's wish for a banner stays as it was all along. The
+// height of the banner on the screen reaches the game through the facade.
+TEST(AdsBanners, TheBannerStepsAsideWhileTheMediumRectangleShowsAndTellsItsHeight) {
+    struct Case {
+        const char* name;
+        bool maxBanner;
+        const char* title;
+        float points;
+    };
+    for (const Case c : {Case{"MAX's adaptive banner", true, "Test Ad: MAX Banner", 56},
+                         Case{"AdMob's banner", false, "Test Ad: AdMob Banner", 56}}) {
+        AdsLayerGame g({.world = [&](Platform::Sdk::SimulationSettings& s) {
+            if (!c.maxBanner) s.max.banner.fill = {"no-fill"};
+        }});
+        ASSERT_GE(g.RunUntil([&] { return g.Initialized(0) && g.Initialized(1); }, 4), 0) << c.name;
+        Ads::ShowBanner();
+        ASSERT_GE(g.RunUntil([&] { return g.PanelShown(c.title); }, 4), 0) << c.name;
+        const float pixelsPerPoint = static_cast<float>(Engine::Screen::Width()) / 360;
+        EXPECT_NEAR(Monetization::Runtime::MonetizationServices::Ads::BannerHeight(),
+                    c.points * pixelsPerPoint, 0.5f)
+            << c.name;
+        Ads::ShowMRec();
+        ASSERT_GE(g.RunUntil([&] { return g.PanelShown("Test Ad: MAX MRec"); }, 4), 0) << c.name;
+        EXPECT_FALSE(g.PanelShown(c.title)) << c.name << ": hidden under the medium rectangle";
+        EXPECT_TRUE(Ads::BannerStatus) << c.name << ": the game still wants its banner";
+        EXPECT_EQ(Monetization::Runtime::MonetizationServices::Ads::BannerHeight(), 0) << c.name;
+        g.RunSeconds(1);
+        EXPECT_FALSE(g.PanelShown(c.title)) << c.name << ": and stays hidden";
+        Ads::HideMRec();
+        g.RunSeconds(0.2);
+        EXPECT_FALSE(g.PanelShown("Test Ad: MAX MRec")) << c.name;
+        EXPECT_TRUE(g.PanelShown(c.title)) << c.name << ": back when the rectangle goes";
+        Ads::HideBanner();
+        g.RunSeconds(0.2);
+        EXPECT_FALSE(g.PanelShown(c.title)) << c.name << ": a hidden banner does not come back";
+        Ads::ShowMRec();
+        g.RunSeconds(0.5);
+        Ads::HideMRec();
+        g.RunSeconds(0.2);
+        EXPECT_FALSE(g.PanelShown(c.title)) << c.name << ": nor after another rectangle";
+
+        // The rectangle goes while an interstitial covers the game (the panel's Retry): the banner
+        // waits for the interstitial to close instead of lying on top of it.
+        Ads::ShowBanner();
+        Ads::ShowMRec();
+        ASSERT_GE(g.RunUntil([&] { return g.PanelShown("Test Ad: MAX MRec"); }, 4), 0) << c.name;
+        ASSERT_GE(g.RunUntil([] { return Ads::HasInterstitial(); }, 8), 0) << c.name;
+        Ads::ShowInterstitial("Retry");
+        ASSERT_NE(g.FullScreenTitle(), "") << c.name;
+        Ads::HideMRec();
+        g.RunSeconds(0.2);
+        EXPECT_FALSE(g.PanelShown(c.title)) << c.name << ": not over the interstitial";
+        ASSERT_GE(g.RunUntil([&] { return g.PressClose(); }, 8), 0) << c.name;
+        g.RunSeconds(0.2);
+        EXPECT_TRUE(g.PanelShown(c.title)) << c.name << ": back once it closed";
+    }
 }
 
 TEST(AdsRewarded, TheRewardArrivesOnTheMainThreadOnlyWhenTheNetworkReportsItEarned) {

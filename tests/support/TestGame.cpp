@@ -17,6 +17,8 @@ Platform::HeadlessOptions TestGame::Make(const TestGameOptions& o, const std::fi
     if (o.persistentSettings) h.dataDirectory = data;
     h.seed = o.seed;
     h.frameSeconds = o.frameSeconds;
+    h.screenWidth = o.screenWidth;
+    h.screenHeight = o.screenHeight;
     return h;
 }
 

@@ -26,6 +26,9 @@ struct TestGameOptions {
     double frameSeconds = 0.01;
     uint64_t seed = 1;
     bool persistentSettings = true;
+    // The screen in pixels: the 720 x 1280 design, or another phone shape.
+    int screenWidth = 720;
+    int screenHeight = 1280;
 };
 
 // Holds the data directory so that it exists before the game and outlives it.

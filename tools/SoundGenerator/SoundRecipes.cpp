@@ -270,6 +270,13 @@ const std::vector<SoundRecipe> kSoundRecipes = {
     {.name = "LampClick", .lengthMs = 150, .tones = {
         {.wave = Square, .shape = Fall, .ms = 20, .hz = 1800, .level = 700, .attackMs = 1, .lowPassHz = 4000},
         {.wave = Noise, .shape = Fall, .ms = 15, .hz = 0, .level = 600, .attackMs = 1, .highPassHz = 2000}}},
+    // A locked card tried: a short dull double clunk of a latch that does not give.
+    {.name = "Locked", .lengthMs = 260, .tones = {
+        {.wave = Square, .shape = Fall, .ms = 45, .hz = 320, .toHz = 200, .level = 650, .attackMs = 1,
+         .lowPassHz = 1400},
+        {.wave = Noise, .shape = Fall, .ms = 18, .hz = 0, .level = 400, .attackMs = 1, .highPassHz = 1500},
+        {.wave = Square, .shape = Fall, .atMs = 90, .ms = 60, .hz = 240, .toHz = 150, .level = 550, .attackMs = 1,
+         .lowPassHz = 1200}}},
     // Glass on the counter.
     {.name = "BottleClink", .lengthMs = 450, .tones = {
         {.wave = Sine, .shape = Fall, .ms = 420, .hz = 2637, .level = 800, .attackMs = 1},
@@ -376,11 +383,6 @@ const std::vector<SoundRecipe> kSoundRecipes = {
         {.wave = Noise, .shape = Fall, .ms = 45, .hz = 0, .level = 900, .everyMs = 140, .count = 3,
          .lowPassHz = 3500, .highPassHz = 600},
         {.wave = Sine, .shape = Fall, .ms = 60, .hz = 220, .toHz = 120, .level = 600, .everyMs = 140, .count = 3}}},
-    // A plop into water.
-    {.name = "Plop", .lengthMs = 350, .tones = {
-        {.wave = Sine, .shape = Fall, .ms = 120, .hz = 300, .toHz = 900, .level = 900},
-        {.wave = Noise, .shape = Fall, .atMs = 60, .ms = 200, .hz = 0, .level = 400, .lowPassHz = 1800,
-         .highPassHz = 300}}},
     // A rubbery "no": a wobbling fall.
     {.name = "Boing", .lengthMs = 450, .tones = {
         {.wave = Triangle, .ms = 420, .hz = 420, .toHz = 180, .level = 800, .releaseMs = 150, .wobbleHz = 12,
@@ -400,6 +402,11 @@ const std::vector<SoundRecipe> kSoundRecipes = {
     {.name = "CapPop", .lengthMs = 300, .tones = {
         {.wave = Noise, .shape = Swell, .ms = 120, .hz = 0, .level = 500, .lowPassHz = 3000, .highPassHz = 1000},
         {.wave = Sine, .shape = Fall, .atMs = 130, .ms = 80, .hz = 700, .toHz = 1200, .level = 900}}},
+    // The corn sticks.
+    // A sauce bottle squeezed: a wet, rising splutter.
+    {.name = "Squeeze", .lengthMs = 900, .peak = 600, .tones = {
+        {.wave = Noise, .shape = Swell, .ms = 800, .hz = 0, .level = 800, .lowPassHz = 600, .toLowPassHz = 1800},
+        {.wave = Sine, .shape = Fall, .ms = 60, .hz = 180, .toHz = 120, .level = 700, .everyMs = 150, .count = 5}}},
     // Popcorn and salad.
     // Corn popping in a hot machine: sharp pops at uneven moments over a low hum.
     {.name = "CornPopping", .lengthMs = 2000, .peak = 550, .tones = {
@@ -408,6 +415,12 @@ const std::vector<SoundRecipe> kSoundRecipes = {
         {.wave = Noise, .shape = Fall, .atMs = 57, .ms = 14, .hz = 0, .level = 800, .attackMs = 1, .everyMs = 171,
          .count = 11, .lowPassHz = 6000, .highPassHz = 1200},
         {.wave = Sine, .ms = 2000, .hz = 110, .level = 200, .attackMs = 100, .releaseMs = 200}}},
+    // Water running from a tap into a bowl: a full rush with a gurgle as the bowl fills.
+    {.name = "TapWater", .lengthMs = 2600, .peak = 550, .tones = {
+        {.wave = Noise, .ms = 2600, .hz = 0, .level = 850, .attackMs = 120, .releaseMs = 300,
+         .lowPassHz = 3800, .highPassHz = 500, .tremoloHz = 14, .tremoloDepth = 200},
+        {.wave = Sine, .shape = Fall, .atMs = 200, .ms = 60, .hz = 420, .toHz = 640, .level = 260,
+         .everyMs = 230, .count = 10, .lowPassHz = 2000}}},
 };
 // clang-format on
 

@@ -1,5 +1,9 @@
 #include "game/steps/HotPot/CuttingAnim.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/core/SceneObject.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -25,7 +29,21 @@ void CuttingAnim::Describe(Engine::TypeBuilder<CuttingAnim>& t) {
         .Field("OnComplete", &CuttingAnim::OnComplete)
         .Field("KnifPos", &CuttingAnim::KnifPos, "local Y")
         .Field("CuttingParticle", &CuttingAnim::CuttingParticle)
-        .Plays(Engine::Gesture::Tap, 0);
+        .Plays(Engine::Gesture::Tap, 0)
+        .CheckData([](const CuttingAnim& knife, std::vector<Engine::DataProblem>& problems) {
+            // Each cut reads its entry of the three arrays: a shorter one stops the cutting there.
+            const auto need = static_cast<size_t>(std::max(knife.TotalCut, 0));
+            if (knife.TotalCut < 1) problems.push_back({"TotalCut", "must be at least 1"});
+            if (knife.KnifePositions.size() < need)
+                problems.push_back({"KnifePositions", fmt::format("has {} entries for {} cuts (TotalCut)",
+                                                                  knife.KnifePositions.size(), need)});
+            if (knife.MaskPositions.size() < need)
+                problems.push_back({"MaskPositions", fmt::format("has {} entries for {} cuts (TotalCut)",
+                                                                 knife.MaskPositions.size(), need)});
+            if (knife.CutPices.size() < need)
+                problems.push_back({"CutPices", fmt::format("has {} entries for {} cuts (TotalCut)",
+                                                            knife.CutPices.size(), need)});
+        });
 }
 
 void CuttingAnim::OnPress() {

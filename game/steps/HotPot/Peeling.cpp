@@ -13,7 +13,8 @@ void Peeling::Describe(Engine::TypeBuilder<Peeling>& t) {
     t.Field("AnimObj", &Peeling::AnimObj)
         .Field("PeeldObj", &Peeling::PeeldObj)
         .Method("Activate", &Peeling::Activate)
-        .Plays(Engine::Gesture::Tap, 0);
+        .Plays(Engine::Gesture::Tap, 0)
+        .ActivatesItself();
 }
 
 void Peeling::OnStart() {

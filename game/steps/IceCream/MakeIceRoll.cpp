@@ -20,6 +20,7 @@ void MakeIceRoll::Describe(Engine::TypeBuilder<MakeIceRoll>& t) {
         .Field("IceCreamRollInBuket", &MakeIceRoll::IceCreamRollInBuket)
         .Field("isLast", &MakeIceRoll::isLast)
         .Method("ShowPlacementInBuket", &MakeIceRoll::ShowPlacementInBuket)
+        .RunsOnce()
         .Plays(Engine::Gesture::Tap, 1);
 }
 

@@ -11,7 +11,8 @@ ENGINE_REGISTER(bananaPil)
 void bananaPil::Describe(Engine::TypeBuilder<bananaPil>& t) {
     t.Field("count", &bananaPil::count)
         .Field("BananaShapes", &bananaPil::BananaShapes)
-        .Plays(Engine::Gesture::Tap, 1);
+        .Plays(Engine::Gesture::Tap, 1)
+        .MinLength("BananaShapes", 2);
 }
 
 void bananaPil::OnPress() {

@@ -14,7 +14,8 @@ void AddingSoupInBowl::Describe(Engine::TypeBuilder<AddingSoupInBowl>& t) {
         .Field("SponeAnim", &AddingSoupInBowl::SponeAnim)
         .Field("cout", &AddingSoupInBowl::cout)
         .Method("ShowSoupInBowl", &AddingSoupInBowl::ShowSoupInBowl)
-        .Plays(Engine::Gesture::Tap, 1);
+        .Plays(Engine::Gesture::Tap, 1)
+        .MinLength("SoupInBowl", kLadlefuls);
 }
 
 void AddingSoupInBowl::OnPress() {

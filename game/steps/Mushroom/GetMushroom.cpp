@@ -37,7 +37,7 @@ void GetMushroom::OnRelease() {
     InputsHandler::OnRelease();
     Steps::DisableSelf(*this);
     StartSequence(IntoTheBasket());
-    ServiceLocator::Services().Vfx().PlayStarParticles();
+    Steps::PlayStars();
     Audio().PlayCommonSound(SoundType::Win, 1);
     Steps::Report(*this);
 }

@@ -17,7 +17,9 @@ void BreakTheEgg::Describe(Engine::TypeBuilder<BreakTheEgg>& t) {
     t.Field("count", &BreakTheEgg::count)
         .Field("EggBrokenShape", &BreakTheEgg::EggBrokenShape)
         .Field("Egg", &BreakTheEgg::Egg)
-        .Plays(Engine::Gesture::Tap, 1);
+        .Plays(Engine::Gesture::Tap, 1)
+        .MinLength("EggBrokenShape", kCracks + 1)
+        .ResetsToLocalOrigin();
 }
 
 void BreakTheEgg::OnPress() {
@@ -39,8 +41,8 @@ void BreakTheEgg::OnPress() {
 }
 
 Engine::Sequence BreakTheEgg::Shake() {
-    co_await Engine::WaitTween(
-        Engine::Tween::ShakePosition(Egg->GetTransform(), 0.5f, {0.1f, 0.1f, 0}, 5, 30));
+    co_await Engine::WaitTween(Engine::Tween::ShakePosition(Egg->GetTransform(), 0.5f, {0.1f, 0.1f, 0}, 5, 30,
+                                                            false, true, Engine::ShakeRandomness::Full));
     Steps::EnableSelf(*this);
     // The script's own object goes back to where the template put it: the shaken egg is a child.
     GetTransform().SetLocalPosition(Engine::Vector3{0, 0, 0});

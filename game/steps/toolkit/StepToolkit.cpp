@@ -1,5 +1,7 @@
 #include "game/steps/toolkit/StepToolkit.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/EventList.h"
 #include "engine/core/SceneObject.h"
@@ -200,6 +202,30 @@ Engine::Sequence CoveredPanBoil(BaseInputHandler& script, CoveredPanBoilOptions 
     Report(script);
 }
 
+Engine::Sequence TipOff(BaseInputHandler& script, TipOffOptions o) {
+    Engine::Transform& self = script.GetTransform();
+    Tween::LocalMove(self, o.endPoint->LocalPosition(), 0.5f);
+    co_await Wait(0.5f);
+    Tween::LocalRotate(self, o.tilt, 0.2f);
+    co_await Wait(0.2f);
+
+    if (Engine::SceneObject* particles = o.particles.Get()) particles->SetActive(true);
+    Tween::LocalMove(o.itemOnPlate->GetTransform(), Engine::Vector3{1.7f, 0.3f, 0}, o.slideTime);
+    co_await Wait(o.slideTime);
+
+    script.Audio().PlayDragSound(script.EffectSound, 1, AudioType::Drag);
+    o.target->SetEnabled(true);
+    if (o.onLanded) o.onLanded->Invoke();
+    o.itemOnPlate->SetEnabled(false);
+    co_await Wait(0.1f);
+
+    if (Engine::SceneObject* particles = o.particles.Get()) particles->SetActive(false);
+    Tween::LocalRotate(self, 0, 0.2f);
+    co_await Wait(0.2f);
+    Tween::MoveX(self, 20, 1).SetEase(Engine::Ease::OutBack);
+    co_await Wait(1);
+}
+
 Engine::Sequence OvenTrayFill(BaseInputHandler& script, OvenTrayOptions o) {
     Engine::Transform& self = script.GetTransform();
     co_await Wait(0.2f);
@@ -234,6 +260,10 @@ Engine::Sequence OvenTrayFill(BaseInputHandler& script, OvenTrayOptions o) {
     if (o.onLeave) o.onLeave->Invoke();
     co_await Wait(1);
     Report(script);
+}
+
+Tween FadeBy(Engine::SpriteRenderer& renderer, float change, float duration) {
+    return Tween::Fade(renderer, std::clamp(renderer.color.a + change, 0.f, 1.f), duration);
 }
 
 }  // namespace Game::Steps

@@ -23,7 +23,9 @@
 //                    is held, and after a release the finish once the surface is done
 //   JumpOnto         a world jump onto a target; then the script's sprite off and the target shown
 //   CoveredPanBoil   the lid on, the boiling clip with its task timer, the lid lifted away, report
+//   TipOff           a plate or bowl tipped over a pan: its item slides off into the pan, it leaves
 //   OvenTrayFill     a tool over a tray: tip, shake while it pours, items grow and shrink, leave, report
+//   FadeBy           a fade to the current alpha plus a change, kept within 0..1 (oil thinning)
 
 #include <optional>
 #include <vector>
@@ -164,6 +166,21 @@ struct CoveredPanBoilOptions {
 };
 Engine::Sequence CoveredPanBoil(BaseInputHandler& script, CoveredPanBoilOptions options);
 
+// A plate or bowl tipped over a pan: it moves to `endPoint` and tilts, its item slides off (to its
+// local (1.7, 0.3)) and shows in the pan, and it turns back and leaves to the right (world X 20).
+struct TipOffOptions {
+    Engine::Ref<Engine::Transform> endPoint;  // its local position is used
+    float tilt = 0;
+    Engine::Ref<Engine::SpriteRenderer> itemOnPlate;
+    Engine::Ref<Engine::SpriteRenderer> target;  // the item in the pan
+    float slideTime = 1;
+    // Optional: shown while the item slides, hidden as the holder turns back.
+    Engine::Ref<Engine::SceneObject> particles;
+    // Optional: run as the item lands in the pan.
+    Engine::EventList* onLanded = nullptr;
+};
+Engine::Sequence TipOff(BaseInputHandler& script, TipOffOptions options);
+
 // A pouring tool filling a tray: to the end point, its pouring picture and tilt, a small shake (eight
 // yoyo passes) while its particles and loop sound run, the tray's items growing (and others shrinking),
 // tilt back, out to `leaveTo` with out-back easing (the leave event runs as it goes), then the report.
@@ -180,6 +197,9 @@ struct OvenTrayOptions {
     Engine::EventList* onLeave = nullptr;
 };
 Engine::Sequence OvenTrayFill(BaseInputHandler& script, OvenTrayOptions options);
+
+// A fade of `renderer` to its current alpha plus `change` (kept within 0..1) over `duration`.
+Engine::Tween FadeBy(Engine::SpriteRenderer& renderer, float change, float duration);
 
 template <typename T, typename Done>
 bool AllDone(const std::vector<Engine::Ref<T>>& group, Done&& done) {

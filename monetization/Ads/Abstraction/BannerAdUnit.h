@@ -23,6 +23,8 @@ public:
     virtual void HideBanner() = 0;
     virtual void DestroyBanner() = 0;
     virtual bool IsBannerActive() = 0;
+    // The height of the banner on the screen in pixels (0 while none shows).
+    virtual float BannerHeightInPixels() = 0;
     void SetBannerPosition(const Configurations::BannerInfo& info) { bannerInfo = info; }
 };
 

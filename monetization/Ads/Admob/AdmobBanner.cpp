@@ -83,6 +83,10 @@ void AdmobBanner::HideBanner() {
     Message::Log(Tag::Admob, "Banner is hidden");
 }
 
+float AdmobBanner::BannerHeightInPixels() {
+    return _isBannerActive && bannerView ? bannerView->GetHeightInPixels() : 0;
+}
+
 void AdmobBanner::DestroyBanner() {
     if (bannerView) {
         bannerView->Destroy();

@@ -21,6 +21,7 @@ public:
     void HideBanner() override;
     void DestroyBanner() override;
     bool IsBannerActive() override { return _isBannerActive; }
+    float BannerHeightInPixels() override;
 
 private:
     void OnLoaded();

@@ -90,6 +90,11 @@ void ApplovinBanner::HideBanner() {
     if (!IsAdUnitEmpty()) Bridge::OutsideSdks::AppLovinMax().HideBanner(adUnitId);
 }
 
+float ApplovinBanner::BannerHeightInPixels() {
+    if (!_isBannerActive || IsAdUnitEmpty()) return 0;
+    return Bridge::OutsideSdks::AppLovinMax().GetBannerHeightInPixels(adUnitId);
+}
+
 void ApplovinBanner::DestroyBanner() {
     Message::Log(Tag::Applovin, "BANNER IS DESTROYED");
     HideBanner();

@@ -27,6 +27,7 @@ public:
     void HideBanner() override;
     void DestroyBanner() override;
     bool IsBannerActive() override { return _isBannerActive; }
+    float BannerHeightInPixels() override;
     // A reload after a failure is waiting for its back-off.
     bool RetryPending() const { return retryPending_; }
 

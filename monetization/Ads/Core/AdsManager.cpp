@@ -110,6 +110,16 @@ void AdsManager::ShowBanner() {
     chosen->GetAdType<BannerAdUnit>()->ShowBanner();
 }
 
+float AdsManager::BannerHeightInPixels() {
+    float height = 0;
+    for (const std::shared_ptr<AdNetworkController>& controller : adNetworks) {
+        BannerAdUnit* banner = nullptr;
+        if (controller->IsInitialized() && controller->TryGetAdType(banner))
+            height = std::max(height, banner->BannerHeightInPixels());
+    }
+    return height;
+}
+
 void AdsManager::HideBanner() {
     BannerStatus = false;
     Message::LogWarning(Tag::SDK, "HideBanner, Status = false");

@@ -43,6 +43,8 @@ public:
     static void HideMRec();
     static void DestroyMRec();
     static void HideAllBanners();
+    // The height in screen pixels of the banner the networks show now (0: none on the screen).
+    static float BannerHeightInPixels();
     static void ResumeAllBanners();
 
     static bool ReadyForNextInterstitial();

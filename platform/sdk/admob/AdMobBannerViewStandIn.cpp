@@ -175,6 +175,10 @@ void AdMobBannerViewStandIn::Present() {
     }
 }
 
+float AdMobBannerViewStandIn::GetHeightInPixels() {
+    return sdk_.Presenter().ViewHeightPixels(viewKey_);
+}
+
 void AdMobBannerViewStandIn::Show() {
     sdk_.calls.Add("show banner " + adUnitId_);
     {

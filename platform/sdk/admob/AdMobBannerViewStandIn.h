@@ -23,6 +23,7 @@ public:
     void Show() override;
     void Hide() override;
     void Destroy() override;
+    float GetHeightInPixels() override;
 
     bool Visible() const;
 

@@ -530,6 +530,18 @@ void AppLovinMaxStandIn::InjectClick(MaxAdFormat format, const std::string& adUn
     });
 }
 
+float AppLovinMaxStandIn::GetBannerHeightInPixels(const std::string& adUnitId) {
+    int key = 0;
+    {
+        std::lock_guard lock(mutex_);
+        auto& views = Views(MaxAdFormat::Banner);
+        auto it = views.find(adUnitId);
+        if (it == views.end()) return 0;
+        key = it->second.viewKey;
+    }
+    return presenter_.ViewHeightPixels(key);
+}
+
 bool AppLovinMaxStandIn::ViewShown(MaxAdFormat format, const std::string& adUnitId) {
     int key = 0;
     {

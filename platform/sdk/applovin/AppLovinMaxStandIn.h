@@ -63,6 +63,7 @@ public:
     void LoadBanner(const std::string& adUnitId) override;
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
+    float GetBannerHeightInPixels(const std::string& adUnitId) override;
 
     void CreateMRec(const std::string& adUnitId, MaxAdViewPosition position) override;
     void CreateMRec(const std::string& adUnitId, float x, float y) override;

@@ -97,37 +97,80 @@ void AdPresenter::Uncover() {
     if (pausedAudio_) Engine::AudioSystem::SetPaused(false);
     pausedAudio_ = false;
     if (Engine::Runtime* runtime = Engine::Runtime::CurrentOrNull()) runtime->SetFocused(true);
+    // The views asked for meanwhile come out, the banners only when no medium rectangle shows.
+    const bool rectangle = AnyMediumRectangle();
+    for (auto& [key, entry] : views_)
+        if (entry.view.mediumRectangle || !rectangle) PutOnScreen(entry);
 }
 
 void AdPresenter::ShowView(int key, View view) {
-    OverlaySurfaces* surfaces = OverlaySurfaces::Current();
-    if (!surfaces) return;
+    if (!OverlaySurfaces::Current()) return;
     HideView(key);
-    PanelContent content;
-    content.kind = view.mediumRectangle ? PanelKind::MediumRectangle : PanelKind::Banner;
-    content.rect = PlaceAdView(view);
-    content.title = std::move(view.title);
-    content.body = std::move(view.body);
-    content.buttons.push_back({ClickLabel, std::move(view.onClick)});
-    viewPanels_[key] = surfaces->ShowPanel(std::move(content));
+    ShownView& shown = views_[key];
+    shown.view = std::move(view);
+    if (shown.view.mediumRectangle) {
+        for (auto& [other, entry] : views_)
+            if (!entry.view.mediumRectangle) TakeOffScreen(entry);
+        PutOnScreen(shown);
+    } else if (!AnyMediumRectangle()) {
+        PutOnScreen(shown);
+    }
 }
 
 void AdPresenter::HideView(int key) {
-    auto it = viewPanels_.find(key);
-    if (it == viewPanels_.end()) return;
-    if (OverlaySurfaces* surfaces = OverlaySurfaces::Current()) surfaces->ClosePanel(it->second);
-    viewPanels_.erase(it);
+    auto it = views_.find(key);
+    if (it == views_.end()) return;
+    const bool mediumRectangle = it->second.view.mediumRectangle;
+    TakeOffScreen(it->second);
+    views_.erase(it);
+    if (mediumRectangle && !AnyMediumRectangle())
+        for (auto& [other, entry] : views_)
+            PutOnScreen(entry);
 }
 
 bool AdPresenter::IsViewShown(int key) const {
-    auto it = viewPanels_.find(key);
-    if (it == viewPanels_.end()) return false;
+    auto it = views_.find(key);
+    if (it == views_.end()) return false;
+    if (it->second.panel == 0) return true;
     const OverlaySurfaces* surfaces = OverlaySurfaces::Current();
-    return surfaces && surfaces->IsOpen(it->second);
+    return surfaces && surfaces->IsOpen(it->second.panel);
+}
+
+float AdPresenter::ViewHeightPixels(int key) const {
+    auto it = views_.find(key);
+    const OverlaySurfaces* surfaces = OverlaySurfaces::Current();
+    if (it == views_.end() || it->second.panel == 0 || !surfaces) return 0;
+    const OverlaySurfaces::Panel* panel = surfaces->Find(it->second.panel);
+    return panel ? panel->rect.height : 0;
+}
+
+bool AdPresenter::AnyMediumRectangle() const {
+    for (const auto& [key, entry] : views_)
+        if (entry.view.mediumRectangle) return true;
+    return false;
+}
+
+void AdPresenter::PutOnScreen(ShownView& shown) {
+    OverlaySurfaces* surfaces = OverlaySurfaces::Current();
+    // Behind a full-screen advertisement a view waits: shown now it would lie on top of it.
+    if (shown.panel != 0 || !surfaces || openFullScreen_ > 0) return;
+    PanelContent content;
+    content.kind = shown.view.mediumRectangle ? PanelKind::MediumRectangle : PanelKind::Banner;
+    content.rect = PlaceAdView(shown.view);
+    content.title = shown.view.title;
+    content.body = shown.view.body;
+    content.buttons.push_back({ClickLabel, shown.view.onClick});
+    shown.panel = surfaces->ShowPanel(std::move(content));
+}
+
+void AdPresenter::TakeOffScreen(ShownView& shown) {
+    if (shown.panel == 0) return;
+    if (OverlaySurfaces* surfaces = OverlaySurfaces::Current()) surfaces->ClosePanel(shown.panel);
+    shown.panel = 0;
 }
 
 void AdPresenter::Reset() {
-    viewPanels_.clear();
+    views_.clear();
     if (openFullScreen_ > 0) {
         if (Engine::Time::TimeScale() == 0) Engine::Time::SetTimeScale(savedTimeScale_);
         if (pausedAudio_) Engine::AudioSystem::SetPaused(false);

@@ -7,7 +7,10 @@
 // loses focus, the game's time scale is 0 and its audio is paused; all three come back when the last
 // one closes (the time scale only if nothing else changed it meanwhile, the audio only if it was
 // playing before). Banners and medium rectangles are views placed by position on a 360-point-wide
-// screen, pressed to "click" them.
+// screen, pressed to "click" them. While a medium rectangle shows, banners are taken off the screen
+// (a phone never shows two advertisements at once) and come back when the last one goes; they count
+// as shown all the while, so the SDKs keep their state. A view asked for while a full-screen
+// advertisement shows comes out when that closes (it would otherwise lie on top of it).
 
 #include <functional>
 #include <map>
@@ -78,7 +81,10 @@ public:
     // Shows the view (again with its new description when it is already shown).
     void ShowView(int key, View view);
     void HideView(int key);
+    // Shown by the SDK (also while kept off the screen under a medium rectangle).
     bool IsViewShown(int key) const;
+    // The view's height on the screen in pixels; 0 while it is not on the screen.
+    float ViewHeightPixels(int key) const;
 
     // A new process: forgets the views and gives back a pause that an ended game left behind.
     void Reset();
@@ -87,7 +93,16 @@ private:
     void Cover();
     void Uncover();
 
-    std::map<int, int> viewPanels_;
+    struct ShownView {
+        View view;
+        // The overlay panel showing it; 0 while it is kept off the screen.
+        int panel = 0;
+    };
+    bool AnyMediumRectangle() const;
+    void PutOnScreen(ShownView& shown);
+    void TakeOffScreen(ShownView& shown);
+
+    std::map<int, ShownView> views_;
     int nextView_ = 1;
     int openFullScreen_ = 0;
     float savedTimeScale_ = 1;

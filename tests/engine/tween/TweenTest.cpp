@@ -1,6 +1,7 @@
 // Tweens driven by real frames: easing curves, loops, delays, completion, competing tweens, rotation,
 // jumps and what ends a tween early.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -325,7 +326,8 @@ TEST(CoreTweens, AnEndlessJumpLoopGoesOnWhileItsObjectIsInactive) {
     EXPECT_GT(cup.LocalPosition().y, 2.5f) << "in the air a quarter of the way through a hop";
     cup.Owner().SetActive(false);
     f.game.Frames(100);
-    EXPECT_GT(cup.LocalPosition().y, 2.5f) << "a hop later, in the air again: the loop went on while inactive";
+    EXPECT_GT(cup.LocalPosition().y, 2.5f)
+        << "a hop later, in the air again: the loop went on while inactive";
     cup.Owner().SetActive(true);
     f.game.Frames(25 + 600);
     EXPECT_NEAR(cup.LocalPosition().x, 1, 1e-5) << "it jumps in place";
@@ -411,6 +413,75 @@ TEST(CoreTweens, TweenOfADestroyedTargetDiesWithoutCallbacks) {
     EXPECT_FALSE(tw.IsActive()) << "the tween is gone";
     EXPECT_EQ(completions, 0) << "no OnComplete";
     EXPECT_EQ(updates, updatesWhileDying) << "no update once the target is destroyed";
+}
+
+TEST(CoreTweens, APositionShakeSwingsByItsStrengthRandomnessFadeAndSnappingAndComesBack) {
+    struct Case {
+        const char* what;
+        float randomness;
+        bool snapping, fadeOut;
+        ShakeRandomness mode;
+    };
+    const Case cases[] = {
+        {"even swings straight back and forth, fading", 0, false, true, ShakeRandomness::Harmonic},
+        {"even swings that keep their size", 0, false, false, ShakeRandomness::Harmonic},
+        {"random lengths, turned up to 30 degrees", 30, false, true, ShakeRandomness::Full},
+        {"on whole units", 90, true, false, ShakeRandomness::Full},
+    };
+    for (const Case& c : cases) {
+        TweenFixture f;
+        Transform& t = f.Make("Egg");
+        t.SetLocalPosition(Vector3{1, 2, 0});
+        const Vector3 strength = c.snapping ? Vector3{3, 3, 0} : Vector3{0.1f, 0.1f, 0};
+        bool completed = false;
+        // One second, four swings: the offsets at a quarter, half and three quarters of the way.
+        std::vector<std::pair<float, Vector3>> samples;
+        Tween::ShakePosition(t, 1, strength, 4, c.randomness, c.snapping, c.fadeOut, c.mode)
+            .OnUpdate([&samples, &t](float progress) {
+                samples.emplace_back(progress, t.LocalPosition() - Vector3{1, 2, 0});
+            })
+            .OnComplete([&completed] { completed = true; });
+        for (int frame = 1; frame <= 150 && !completed; ++frame) {
+            f.game.Frames(1);
+            const Vector3 off = t.LocalPosition() - Vector3{1, 2, 0};
+            // Within the strength (snapped values may round up by half a unit).
+            const float slack = c.snapping ? 0.5f : 1e-4f;
+            EXPECT_LE(std::fabs(off.x), strength.x + slack) << c.what << ", frame " << frame;
+            EXPECT_LE(std::fabs(off.y), strength.y + slack) << c.what << ", frame " << frame;
+            if (c.snapping) {
+                EXPECT_EQ(t.LocalPosition().x, std::round(t.LocalPosition().x))
+                    << c.what << ", frame " << frame;
+                EXPECT_EQ(t.LocalPosition().y, std::round(t.LocalPosition().y))
+                    << c.what << ", frame " << frame;
+            }
+        }
+        std::vector<Vector3> swings;
+        for (float at : {0.25f, 0.5f, 0.75f}) {
+            auto nearest =
+                std::min_element(samples.begin(), samples.end(), [at](const auto& a, const auto& b) {
+                    return std::fabs(a.first - at) < std::fabs(b.first - at);
+                });
+            if (nearest != samples.end() && std::fabs(nearest->first - at) < 1e-3f)
+                swings.push_back(nearest->second);
+        }
+        EXPECT_TRUE(completed) << c.what;
+        EXPECT_EQ(t.LocalPosition(), (Vector3{1, 2, 0})) << c.what << ": back where it started";
+        ASSERT_EQ(swings.size(), 3u) << c.what;
+        for (size_t i = 0; i + 1 < swings.size(); ++i) {
+            const Vector3 a = swings[i], b = swings[i + 1];
+            const float cosine = (a.x * b.x + a.y * b.y) / (std::hypot(a.x, a.y) * std::hypot(b.x, b.y));
+            if (c.randomness == 0) {
+                EXPECT_NEAR(cosine, -1, 1e-3) << c.what << ": swing " << i + 2 << " straight back";
+            } else if (c.randomness == 30) {
+                EXPECT_LT(cosine, -std::cos(31 * Mathf::Deg2Rad) + 1e-3)
+                    << c.what << ": swing " << i + 2 << " roughly back";
+            }
+            if (c.mode == ShakeRandomness::Harmonic) {
+                const float want = 0.1f * (c.fadeOut ? 1 - static_cast<float>(i + 1) / 4 : 1);
+                EXPECT_NEAR(std::hypot(a.x, a.y), want, 2e-3) << c.what << ": swing " << i + 1 << " length";
+            }
+        }
+    }
 }
 
 }  // namespace

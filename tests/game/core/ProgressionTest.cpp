@@ -69,6 +69,10 @@ TEST(LevelProgression, TwoSkipsBeforeTheReloadAdvanceOnce) {
 
 TEST(LevelProgression, TheSelectionSetsTheLevelBeforeLoadingIt) {
     Testing::PlayScene s({{Level, 1}, {VisibleLevel, 9}}, true);
+    // Card 7 is below the list's view at first: the player scrolls it into view.
+    s.game.Seconds(2);
+    s.game.Drag({360, 300}, {360, 800}, 40);
+    s.game.Seconds(4);
     Game::AnalyticsJournal::Clear();
     s.game.Tap(s.ScreenOf("Canvas/LevelSelection/Viewport/Content/Card7"));
     EXPECT_EQ(s.Setting(Level), 7);

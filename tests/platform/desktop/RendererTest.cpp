@@ -258,6 +258,59 @@ TEST(RendererText, AnOutlinedTextHasARimOfItsOutlineColour) {
     EXPECT_GT(count(390, kWhite), 300) << "the plain text's strokes";
 }
 
+// A mask's rectangle clips what is under it; nested masks clip to their overlap; drawing after a masked
+// graphic is clipped no more.
+TEST(RendererClip, AMaskShowsItsDescendantsOnlyInsideItsRectangle) {
+    std::string problem;
+    std::unique_ptr<OffscreenRenderer> picture = OffscreenRenderer::Create(720, 1280, {}, problem);
+    ASSERT_NE(picture, nullptr) << problem;
+    Testing::TestGame game;
+    ASSERT_TRUE(game.Start("DesktopClip"));
+    game.Frames(1);
+    picture->Draw(game.GetRuntime());
+    // The viewport covers pixels x 160..560, y 240..440; the inner mask x 410..610, y 290..390.
+    const std::vector<Probe> probes = {
+        {"content inside the viewport", 360, 340, kBlue},
+        {"content beside the viewport", 100, 340, RgbOf(0x00ff00)},
+        {"content above the viewport", 360, 200, RgbOf(0x00ff00)},
+        {"inside both masks", 480, 340, kRed},
+        {"inside the inner mask, outside the viewport", 600, 340, RgbOf(0x00ff00)},
+        {"inside the viewport, below the inner mask", 480, 420, kBlue},
+        {"a graphic drawn after the masked ones", 100, 940, kBlue},
+    };
+    for (const Probe& p : probes) {
+        const Testing::Rgb shown = Testing::PixelOf(*picture->Surface(), p.x, p.y);
+        EXPECT_TRUE(shown.Near(p.expected, 40))
+            << p.what << " at (" << p.x << ", " << p.y << "): " << shown << ", expected " << p.expected;
+    }
+}
+
+// A label that shrinks to fit stays on one line inside its box; the same label without it wraps to
+// lines that spill over the box's top and bottom.
+TEST(RendererText, ALabelThatShrinksToFitStaysInsideItsBox) {
+    std::string problem;
+    std::unique_ptr<OffscreenRenderer> picture = OffscreenRenderer::Create(720, 1280, {}, problem);
+    ASSERT_NE(picture, nullptr) << problem;
+    Testing::TestGame game;
+    ASSERT_TRUE(game.Start("DesktopFit"));
+    game.Frames(1);
+    picture->Draw(game.GetRuntime());
+    // Each box is 300 x 70 pixels: x 210..510, around y 340 (fitted) and 940 (plain) from the top.
+    const auto strokes = [&](int centreY, bool inside) {
+        int n = 0;
+        for (int y = centreY - 120; y < centreY + 120; ++y)
+            for (int x = 150; x < 570; ++x) {
+                const bool inBox = x >= 210 && x < 510 && y >= centreY - 35 && y < centreY + 35;
+                if (inBox == inside)
+                    n += Testing::PixelOf(*picture->Surface(), x, y).Near(kWhite, 60) ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(strokes(340, true), 300) << "the fitted label is drawn";
+    EXPECT_EQ(strokes(340, false), 0) << "and all of it inside its box";
+    EXPECT_GT(strokes(940, false), 100) << "the plain label wraps beyond its box";
+}
+
 TEST(RendererFont, AMissingFontIsAClearErrorNamingItAndTheWayToChooseAnother) {
     std::string problem;
     RendererOptions options;

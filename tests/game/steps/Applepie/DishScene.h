@@ -129,4 +129,18 @@ inline bool PlayUpTo(DishScene& s, const std::vector<DishStep>& steps, int index
     return s.ReachStep(index);
 }
 
+// Reaches step `index` with every earlier step reported done through the level's task handler (for
+// tests of one step's scripts); the report count starts again at 0 there.
+inline bool SkipByReports(DishScene& s, int index) {
+    for (int i = 0; i < index; ++i) {
+        if (!s.ReachStep(i)) return false;
+        const int parts = s.Level()->Steps()[static_cast<size_t>(i)].partsCount;
+        for (int p = 0; p < parts; ++p)
+            s.Level()->Owner().GetComponent<Game::TaskHendler>()->CompleteTask();
+        if (!s.Until([&s] { return s.Level()->InTransition(); }, 5)) return false;
+    }
+    s.reports = 0;
+    return s.ReachStep(index);
+}
+
 }  // namespace Testing

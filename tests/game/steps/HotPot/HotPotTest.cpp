@@ -18,19 +18,7 @@ namespace Testing {
 namespace {
 
 constexpr int kHotPotLevel = 10;
-const std::string kPlay = "HotPot/Play/";
-
-// Reaches step `index` with every earlier step reported done.
-bool SkipTo(DishScene& s, int index) {
-    for (int i = 0; i < index; ++i) {
-        if (!s.ReachStep(i)) return false;
-        const int parts = s.Level()->Steps()[static_cast<size_t>(i)].partsCount;
-        for (int p = 0; p < parts; ++p)
-            s.Level()->Owner().GetComponent<Game::TaskHendler>()->CompleteTask();
-        if (!s.Until([&s] { return s.Level()->InTransition(); }, 5)) return false;
-    }
-    return s.ReachStep(index);
-}
+const std::string kHotPotPlay = "HotPot/Play/";
 
 int Plays(DishScene& s, const std::string& clip) {
     const auto& r = s.game.Audio().Records();
@@ -41,8 +29,8 @@ int Plays(DishScene& s, const std::string& clip) {
 
 TEST(HotPot, TheKnifeCutsOneSliceATapAndOnlyItsFirstTapClicks) {
     DishScene s(kHotPotLevel);
-    ASSERT_TRUE(SkipTo(s, 2));
-    const std::string knife = kPlay + "SliceTheCarrot/Knife";
+    ASSERT_TRUE(SkipByReports(s, 2));
+    const std::string knife = kHotPotPlay + "SliceTheCarrot/Knife";
     ASSERT_TRUE(s.Until([&] { return s.Active(knife); }, 2)) << "the knife comes in a second after the step";
     s.game.Seconds(0.2);
     auto& cut = s.Get<Game::CuttingAnim>(knife);
@@ -51,8 +39,9 @@ TEST(HotPot, TheKnifeCutsOneSliceATapAndOnlyItsFirstTapClicks) {
         s.Tap(knife);
         s.game.Seconds(0.3);
         EXPECT_EQ(cut.CutCount, i + 1) << "tap " << i + 1;
-        EXPECT_TRUE(s.Active(kPlay + "SliceTheCarrot/CarrotOnBoard/Slice" + std::to_string(i + 1))) << i + 1;
-        EXPECT_EQ(s.Find(kPlay + "SliceTheCarrot/CarrotOnBoard/Mask").GetTransform().LocalPosition().x,
+        EXPECT_TRUE(s.Active(kHotPotPlay + "SliceTheCarrot/CarrotOnBoard/Slice" + std::to_string(i + 1)))
+            << i + 1;
+        EXPECT_EQ(s.Find(kHotPotPlay + "SliceTheCarrot/CarrotOnBoard/Mask").GetTransform().LocalPosition().x,
                   cut.MaskPositions[static_cast<size_t>(i)].x)
             << "the mask covers what is cut after tap " << i + 1;
     }
@@ -69,8 +58,8 @@ TEST(HotPot, TheKnifeCutsOneSliceATapAndOnlyItsFirstTapClicks) {
 
 TEST(HotPot, TheSlicesLeaveOneEverySpeedAndThePlateReportsAfterTheLast) {
     DishScene s(kHotPotLevel);
-    ASSERT_TRUE(SkipTo(s, 2));
-    const std::string knife = kPlay + "SliceTheCarrot/Knife";
+    ASSERT_TRUE(SkipByReports(s, 2));
+    const std::string knife = kHotPotPlay + "SliceTheCarrot/Knife";
     ASSERT_TRUE(s.Until([&] { return s.Active(knife); }, 2));
     s.game.Seconds(0.2);
     for (int i = 0; i < 4; ++i) {
@@ -79,20 +68,20 @@ TEST(HotPot, TheSlicesLeaveOneEverySpeedAndThePlateReportsAfterTheLast) {
     }
     s.game.Seconds(1.1);  // the board's activation hop
     const double tapped = Engine::Time::TimeSinceStart();
-    s.Tap(kPlay + "SliceTheCarrot/Board");
+    s.Tap(kHotPotPlay + "SliceTheCarrot/Board");
     // Four slices 0.2 s apart, then 0.6 s and the plate's 0.3 s slide: the part 1.7 s after the tap.
-    EXPECT_TRUE(s.Until([&] { return s.Active(kPlay + "SliceTheCarrot/Plate/OnPlate1"); }, 0.25))
+    EXPECT_TRUE(s.Until([&] { return s.Active(kHotPotPlay + "SliceTheCarrot/Plate/OnPlate1"); }, 0.25))
         << "the first slice lands within its jump";
-    EXPECT_FALSE(s.Active(kPlay + "SliceTheCarrot/Plate/OnPlate4"));
+    EXPECT_FALSE(s.Active(kHotPotPlay + "SliceTheCarrot/Plate/OnPlate4"));
     EXPECT_TRUE(s.Until([&] { return s.Level()->InTransition(); }, 2.5));
     EXPECT_NEAR(Engine::Time::TimeSinceStart() - tapped, 1.7, 0.05);
-    EXPECT_TRUE(s.Active(kPlay + "SliceTheCarrot/Plate/OnPlate4"));
+    EXPECT_TRUE(s.Active(kHotPotPlay + "SliceTheCarrot/Plate/OnPlate4"));
 }
 
 TEST(HotPot, TheIngredientsReportWhenTheLastIsReleasedBeforeItLands) {
     DishScene s(kHotPotLevel);
-    ASSERT_TRUE(SkipTo(s, 7));
-    const std::string tray = kPlay + "DipTheIngredients/Tray/";
+    ASSERT_TRUE(SkipByReports(s, 7));
+    const std::string tray = kHotPotPlay + "DipTheIngredients/Tray/";
     ASSERT_TRUE(s.Until([&] { return s.Get<Game::CollectItems>(tray + "Tofu").canDrag; }, 2))
         << "the tray's arrival makes the set pressable";
     for (const char* item : {"Tofu", "Meatball"}) {
@@ -102,22 +91,24 @@ TEST(HotPot, TheIngredientsReportWhenTheLastIsReleasedBeforeItLands) {
     }
     s.Tap(tray + "Mushroom");
     EXPECT_TRUE(s.Level()->InTransition()) << "the set's part comes with the last release";
-    EXPECT_FALSE(s.Active(kPlay + "DipTheIngredients/Pot/MushroomIn")) << "while its jump is still running";
+    EXPECT_FALSE(s.Active(kHotPotPlay + "DipTheIngredients/Pot/MushroomIn"))
+        << "while its jump is still running";
     s.game.Seconds(0.35);
-    EXPECT_TRUE(s.Active(kPlay + "DipTheIngredients/Pot/MushroomIn"));
+    EXPECT_TRUE(s.Active(kHotPotPlay + "DipTheIngredients/Pot/MushroomIn"));
 }
 
 TEST(HotPot, TheStoveLightsWithItsFireNoiseOnlyWhenSoundIsOn) {
     for (const bool sound : {true, false}) {
         DishScene s(kHotPotLevel);
-        ASSERT_TRUE(SkipTo(s, 3));
+        ASSERT_TRUE(SkipByReports(s, 3));
         Game::ServiceLocator::Services().Audio().SetSoundEnabled(sound);
-        s.Tap(kPlay + "HeatTheOil/Knob");
+        s.Tap(kHotPotPlay + "HeatTheOil/Knob");
         s.game.Seconds(0.6);
-        EXPECT_TRUE(s.Get<Engine::Animator>(kPlay + "HeatTheOil/Flame").IsEnabled()) << "sound " << sound;
-        EXPECT_TRUE(s.Active(kPlay + "HeatTheOil/Pot")) << "sound " << sound;
-        EXPECT_EQ(s.Active(kPlay + "HeatTheOil/FireSound"), sound) << "sound " << sound;
-        EXPECT_NEAR(s.Find(kPlay + "HeatTheOil/Knob").GetTransform().LocalEulerZ(), 270, 0.01)
+        EXPECT_TRUE(s.Get<Engine::Animator>(kHotPotPlay + "HeatTheOil/Flame").IsEnabled())
+            << "sound " << sound;
+        EXPECT_TRUE(s.Active(kHotPotPlay + "HeatTheOil/Pot")) << "sound " << sound;
+        EXPECT_EQ(s.Active(kHotPotPlay + "HeatTheOil/FireSound"), sound) << "sound " << sound;
+        EXPECT_NEAR(s.Find(kHotPotPlay + "HeatTheOil/Knob").GetTransform().LocalEulerZ(), 270, 0.01)
             << "a quarter turn right";
         EXPECT_EQ(s.Level()->completedTasks, 1) << "sound " << sound;
     }
@@ -126,20 +117,20 @@ TEST(HotPot, TheStoveLightsWithItsFireNoiseOnlyWhenSoundIsOn) {
 TEST(HotPot, TheCarrotCanBePeeledOnlyASecondAfterItsStart) {
     DishScene s(kHotPotLevel);
     ASSERT_TRUE(s.Until([&s] { return s.Level()->TaskCount == 0 && !s.Level()->InTransition(); }, 15));
-    const std::string carrot = kPlay + "PeelTheCarrot/Carrot";
+    const std::string carrot = kHotPotPlay + "PeelTheCarrot/Carrot";
     s.game.Seconds(0.5);
     s.Tap(carrot);
     s.game.Seconds(0.1);
-    EXPECT_FALSE(s.Get<Engine::Animator>(kPlay + "PeelTheCarrot/PeelAnim").IsEnabled()) << "too early";
+    EXPECT_FALSE(s.Get<Engine::Animator>(kHotPotPlay + "PeelTheCarrot/PeelAnim").IsEnabled()) << "too early";
     s.game.Seconds(0.5);
     s.Tap(carrot);
     s.game.Seconds(0.1);
-    EXPECT_TRUE(s.Get<Engine::Animator>(kPlay + "PeelTheCarrot/PeelAnim").IsEnabled());
-    EXPECT_TRUE(s.Active(kPlay + "PeelTheCarrot/PeelAnim/Peeled"));
+    EXPECT_TRUE(s.Get<Engine::Animator>(kHotPotPlay + "PeelTheCarrot/PeelAnim").IsEnabled());
+    EXPECT_TRUE(s.Active(kHotPotPlay + "PeelTheCarrot/PeelAnim/Peeled"));
     // The peel and the loose skin each report through their clips.
-    EXPECT_TRUE(s.Until([&] { return s.Active(kPlay + "PeelTheCarrot/PeelAnim/Skin"); }, 3));
+    EXPECT_TRUE(s.Until([&] { return s.Active(kHotPotPlay + "PeelTheCarrot/PeelAnim/Skin"); }, 3));
     EXPECT_TRUE(s.Until([&] { return s.Level()->completedTasks == 1; }, 1));
-    s.Tap(kPlay + "PeelTheCarrot/PeelAnim/Skin");
+    s.Tap(kHotPotPlay + "PeelTheCarrot/PeelAnim/Skin");
     EXPECT_TRUE(s.Until([&] { return s.Level()->InTransition(); }, 2));
 }
 
