@@ -155,11 +155,13 @@ bool StepGuide::FindTarget(Engine::SceneObject& group) {
                     to_ = ToCanvas(GuideScreenOfWorld(handler->possiblePositions[0]->Position() - offset));
                 }
             } else if (g == Gesture::Swipe) {
-                // From the middle of its collider through its origin to the mirror point across it.
-                auto* box = o->GetComponent<Engine::BoxCollider2D>();
+                // A leaf turned over its spine: from the middle of its box through its origin to the far
+                // side, as the autoplay swipes it.
                 const Engine::Transform& t = o->GetTransform();
                 const Engine::Vector3 origin = t.Position();
-                const Engine::Vector3 middle = t.TransformPoint(Engine::Vector3(box->offset));
+                const auto* leafBox = o->GetComponent<Engine::BoxCollider2D>();
+                const Engine::Vector3 middle =
+                    leafBox ? t.TransformPoint(Engine::Vector3(leafBox->offset)) : origin;
                 from_ = ToCanvas(GuideScreenOfWorld(middle));
                 to_ = ToCanvas(GuideScreenOfWorld(origin + (origin - middle)));
             } else if (g == Gesture::Release && !c.Type().targetField.empty()) {
