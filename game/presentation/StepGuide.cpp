@@ -90,6 +90,7 @@ void StepGuide::Describe(Engine::TypeBuilder<StepGuide>& t) {
         .Field("ring", &StepGuide::ring)
         .Field("glow", &StepGuide::glow)
         .Field("levelTimer", &StepGuide::levelTimer)
+        .Field("transitionPanel", &StepGuide::transitionPanel)
         .Field("idleSeconds", &StepGuide::idleSeconds)
         .Field("instructionSeconds", &StepGuide::instructionSeconds);
 }
@@ -275,7 +276,8 @@ void StepGuide::OnUpdate() {
         idleSince_ = now;
         HideCue();
     }
-    const bool inTransition = level->InTransition();
+    const Engine::SceneObject* wipe = transitionPanel.Get();
+    const bool inTransition = level->InTransition() || (wipe && wipe->ActiveInHierarchy());
     if (wasInTransition_ && !inTransition && step_ < count && !level->IsWon()) {
         instructionText->text = steps[static_cast<size_t>(step_)].TaskName;
         instruction->SetActive(!steps[static_cast<size_t>(step_)].TaskName.empty());
