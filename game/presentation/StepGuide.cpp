@@ -90,6 +90,7 @@ void StepGuide::Describe(Engine::TypeBuilder<StepGuide>& t) {
         .Field("ring", &StepGuide::ring)
         .Field("glow", &StepGuide::glow)
         .Field("levelTimer", &StepGuide::levelTimer)
+        .Field("transitionPanel", &StepGuide::transitionPanel)
         .Field("idleSeconds", &StepGuide::idleSeconds)
         .Field("instructionSeconds", &StepGuide::instructionSeconds);
 }
@@ -154,6 +155,16 @@ bool StepGuide::FindTarget(Engine::SceneObject& group) {
                     const Engine::Vector3 offset = ref ? ref->Position() - pivot : Engine::Vector3{};
                     to_ = ToCanvas(GuideScreenOfWorld(handler->possiblePositions[0]->Position() - offset));
                 }
+            } else if (g == Gesture::Swipe) {
+                // A leaf turned over its spine: from the middle of its box through its origin to the far
+                // side, as the autoplay swipes it.
+                const Engine::Transform& t = o->GetTransform();
+                const Engine::Vector3 origin = t.Position();
+                const auto* leafBox = o->GetComponent<Engine::BoxCollider2D>();
+                const Engine::Vector3 middle =
+                    leafBox ? t.TransformPoint(Engine::Vector3(leafBox->offset)) : origin;
+                from_ = ToCanvas(GuideScreenOfWorld(middle));
+                to_ = ToCanvas(GuideScreenOfWorld(origin + (origin - middle)));
             } else if (g == Gesture::Release && !c.Type().targetField.empty()) {
                 if (Engine::SceneObject* target = GuideObjectOf(GuideRefField(c, c.Type().targetField)))
                     to_ = ToCanvas(GuideScreenOfWorld(target->GetTransform().Position()));
@@ -265,7 +276,8 @@ void StepGuide::OnUpdate() {
         idleSince_ = now;
         HideCue();
     }
-    const bool inTransition = level->InTransition();
+    const Engine::SceneObject* wipe = transitionPanel.Get();
+    const bool inTransition = level->InTransition() || (wipe && wipe->ActiveInHierarchy());
     if (wasInTransition_ && !inTransition && step_ < count && !level->IsWon()) {
         instructionText->text = steps[static_cast<size_t>(step_)].TaskName;
         instruction->SetActive(!steps[static_cast<size_t>(step_)].TaskName.empty());

@@ -47,6 +47,8 @@ class StepGuide : public Engine::Component {
     Engine::Ref<Engine::UiImage> glow;
     // Cues show only while the level's countdown runs (not under the end panels or the extra-time offer).
     Engine::Ref<TimeManager> levelTimer;
+    // The wipe between steps: a step has come in once it is gone.
+    Engine::Ref<Engine::SceneObject> transitionPanel;
     float idleSeconds = 2.5f;
     float instructionSeconds = 2.5f;
 

@@ -425,6 +425,13 @@ const Engine::PageTurn* Renderer::PageTurnOver(const Engine::SpriteRenderer& spr
 
 void Renderer::DrawCurledLeaf(const Engine::PageTurn& leaf, SDL_Texture* texture, const Engine::Affine2D& m,
                               float l, float r, float b, float t, Engine::Color color) {
+    if (leaf.Progress() >= 1) {
+        // Turned over: the leaf's back lies flat, mirrored across the spine, in one piece.
+        const float back = 0.74f;
+        Quad(texture, m, -l, -r, b, t, 0, 1, 0, 1,
+             Engine::Color{color.r * back, color.g * back, color.b * back, color.a});
+        return;
+    }
     Engine::PageTurn::BentPoint bent[Engine::PageTurn::kStrips + 1];
     Engine::PageTurn::Bend(leaf.Progress(), leaf.curl, bent);
     const float side = leaf.direction >= 0 ? 1.0f : -1.0f;
@@ -446,11 +453,12 @@ void Renderer::DrawCurledLeaf(const Engine::PageTurn& leaf, SDL_Texture* texture
             float drop = 0;
             Engine::Color c = color;
             if (shadow) {
-                // The shadow falls beyond the lifted part and below it, fainter the flatter the leaf.
-                x += side * w * 0.3f * p.depth;
-                drop = -0.2f * w * p.depth;
+                // Lit from the front and above: the lifted part's shadow falls back over where the leaf
+                // lay and a little below, fainter the flatter the leaf.
+                x += side * w * 0.7f * p.depth;
+                drop = -0.15f * w * p.depth;
                 grow = 1;
-                c = Engine::Color{0.16f, 0.09f, 0.04f, 0.3f * lift * color.a};
+                c = Engine::Color{0.16f, 0.09f, 0.04f, 0.35f * lift * color.a};
             } else {
                 // Lit from the front: a strip shades as it turns away, the back shows darker.
                 const float light = p.facing >= 0 ? 0.72f + 0.28f * p.facing : 0.58f + 0.16f * -p.facing;

@@ -58,14 +58,16 @@ TEST(Salad, ABlenderThatHasRunTakesNoFurtherPress) {
     s.Tap(step + "Jar");
     s.game.Seconds(1.2);
     EXPECT_GT(s.Fill(step + "FillCanvas/FillBar/Fill"), 0.2f) << "the bar follows the clip";
-    s.game.Seconds(2.2);
-    ASSERT_TRUE(s.Get<Game::Playblender>(step + "Jar").isAnimationComplet);
+    // A press the moment the run has ended, while the step is still on screen.
+    ASSERT_TRUE(s.Until([&] { return s.Get<Game::Playblender>(step + "Jar").isAnimationComplet; }, 3));
     EXPECT_EQ(reports.count, 2);
     EXPECT_FALSE(SaladSound()._loopSource->IsPlaying());
     s.game.Device().vibrations.clear();
     s.Tap(step + "Jar");
-    s.game.Seconds(1);
+    s.game.Frames(2);
     EXPECT_FALSE(SaladSound()._loopSource->IsPlaying()) << "no blender sound after its run";
+    EXPECT_TRUE(s.game.Device().vibrations.empty()) << "no buzz after its run";
+    s.game.Seconds(1);
     EXPECT_TRUE(s.game.Device().vibrations.empty()) << "no buzz after its run";
     EXPECT_EQ(reports.count, 2);
 }

@@ -33,14 +33,14 @@ TEST(Tokoyami, TheOilSpoonReportsOnceThePanIsCoveredWithOrWithoutItsOilPicture) 
         if (!withOilPicture) spoon.SouceOnSpoon = {};
         // A short rub leaves the pan bare: nothing is reported and the hint shows again.
         RubOver(
-            s, kTokoyami + "OilThePan/OilSpoon", kTokoyami + "OilThePan/PanOil", 0.3f, 0.1f, [] { return false; },
-            0.3);
+            s, kTokoyami + "OilThePan/OilSpoon", kTokoyami + "OilThePan/PanOil", 0.3f, 0.1f,
+            [] { return false; }, 0.3);
         s.game.Frames(2);
         EXPECT_EQ(reports.count, 0) << name;
         EXPECT_TRUE(s.Active(kTokoyami + "OilThePan/Hint")) << name << ": the hint shows again";
-        ASSERT_TRUE(RubOver(s, kTokoyami + "OilThePan/OilSpoon", kTokoyami + "OilThePan/PanOil", 2.2f, 1.0f, [&] {
-            return spoon.makeAble->isTaskComplete;
-        })) << name;
+        ASSERT_TRUE(RubOver(s, kTokoyami + "OilThePan/OilSpoon", kTokoyami + "OilThePan/PanOil", 2.2f, 1.0f,
+                            [&] { return spoon.makeAble->isTaskComplete; }))
+            << name;
         s.game.Frames(2);
         EXPECT_EQ(reports.count, 1) << name << ": the release after the pan is covered reports";
         EXPECT_FALSE(spoon.boxCollider2D->IsEnabled()) << name;
