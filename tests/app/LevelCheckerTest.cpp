@@ -26,6 +26,33 @@ std::vector<LevelProblem> Check(const std::vector<std::filesystem::path>& roots)
     return problems;
 }
 
+// Writes `text` to `path` under the overlay folder, making its folders.
+void WriteOverlay(const std::filesystem::path& overlay, const std::string& path, const std::string& text) {
+    std::filesystem::create_directories((overlay / path).parent_path());
+    std::ofstream(overlay / path) << text;
+}
+
+enum class Want { Error, Warning, Either };
+
+// Whether a check of these roots names a problem of `file` at `object` and `field` whose message holds
+// `text`, and everything reported for the file (for the failure message).
+struct Found {
+    bool named = false;
+    std::string reported;
+};
+Found FindProblem(const std::vector<std::filesystem::path>& roots, const std::string& file,
+                  const std::string& object, const std::string& field, const std::string& text, Want want) {
+    Found found;
+    for (const LevelProblem& p : Check(roots)) {
+        if (p.file != file) continue;
+        found.reported += p.ToString() + "\n";
+        const bool kind = want == Want::Either || p.error == (want == Want::Error);
+        if (kind && p.object == object && p.field == field && p.message.find(text) != std::string::npos)
+            found.named = true;
+    }
+    return found;
+}
+
 TEST(LevelChecker, TheShippedLevelsHaveNoErrors) {
     for (const LevelProblem& p : Check({Testing::TestGame::SourceDir() / "assets"}))
         EXPECT_FALSE(p.error) << p.ToString();
@@ -99,18 +126,12 @@ TEST(LevelChecker, DesignerMistakesAreNamedByFileObjectAndField) {
         nlohmann::json broken = good;
         c.breakIt(broken);
         Testing::TempDirectory overlay;
-        std::filesystem::create_directories(overlay.Path() / "Levels");
-        std::ofstream(overlay.Path() / "Levels/Level1.json") << broken.dump(2);
-        bool found = false;
-        std::string seen;
-        for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::TestData() / "GameCore",
-                                            Testing::TestGame::SourceDir() / "assets"})) {
-            if (p.error && p.file == "Levels/Level1.json" && p.object == c.wantObject &&
-                p.field == c.wantField && p.message.find(c.wantText) != std::string::npos)
-                found = true;
-            if (p.error) seen += p.ToString() + "\n";
-        }
-        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+        WriteOverlay(overlay.Path(), "Levels/Level1.json", broken.dump(2));
+        const Found found =
+            FindProblem({overlay.Path(), Testing::TestGame::TestData() / "GameCore",
+                         Testing::TestGame::SourceDir() / "assets"},
+                        "Levels/Level1.json", c.wantObject, c.wantField, c.wantText, Want::Error);
+        EXPECT_TRUE(found.named) << c.what << "; reported:\n" << found.reported;
     }
 }
 
@@ -184,24 +205,17 @@ TEST(LevelChecker, WiringThatNoCodeProvidesIsNamed) {
         nlohmann::json broken = good;
         c.breakIt(broken);
         Testing::TempDirectory overlay;
-        std::filesystem::create_directories(overlay.Path() / "Levels");
-        std::ofstream(overlay.Path() / "Levels/Level4.json") << broken.dump(2);
+        WriteOverlay(overlay.Path(), "Levels/Level4.json", broken.dump(2));
         if (!c.clipPath.empty()) {
             std::ifstream clipIn(Testing::TestGame::SourceDir() / "assets" / c.clipPath);
             nlohmann::json controller = nlohmann::json::parse(clipIn);
             controller["clips"][c.clip]["loop"] = true;
-            std::filesystem::create_directories((overlay.Path() / c.clipPath).parent_path());
-            std::ofstream(overlay.Path() / c.clipPath) << controller.dump(2);
+            WriteOverlay(overlay.Path(), c.clipPath, controller.dump(2));
         }
-        bool found = false;
-        std::string seen;
-        for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::SourceDir() / "assets"})) {
-            if (p.error && p.file == "Levels/Level4.json" && p.object == c.wantObject &&
-                p.field == c.wantField && p.message.find(c.wantText) != std::string::npos)
-                found = true;
-            if (p.error) seen += p.ToString() + "\n";
-        }
-        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+        const Found found =
+            FindProblem({overlay.Path(), Testing::TestGame::SourceDir() / "assets"}, "Levels/Level4.json",
+                        c.wantObject, c.wantField, c.wantText, Want::Error);
+        EXPECT_TRUE(found.named) << c.what << "; reported:\n" << found.reported;
     }
 }
 
@@ -211,10 +225,8 @@ TEST(LevelChecker, ASpriteWithoutAPictureIsAWarningThatNamesWhereItIsUsed) {
     Component(level, {"Play", "Step1", "Apple"}, "SpriteRenderer")["sprite"] = "Sprites/Drawn/Sketch";
     Component(level, {"Play", "Step3", "Spoon"}, "SpriteRenderer")["sprite"] = "Sprites/Drawn/Picture";
     Testing::TempDirectory overlay;
-    std::filesystem::create_directories(overlay.Path() / "Levels");
-    std::filesystem::create_directories(overlay.Path() / "Sprites/Drawn");
-    std::ofstream(overlay.Path() / "Levels/Level1.json") << level.dump(2);
-    std::ofstream(overlay.Path() / "Sprites/Drawn/sprites.json") << R"({"Sketch": {"pixelSize": [80, 80]}})";
+    WriteOverlay(overlay.Path(), "Levels/Level1.json", level.dump(2));
+    WriteOverlay(overlay.Path(), "Sprites/Drawn/sprites.json", R"({"Sketch": {"pixelSize": [80, 80]}})");
     std::filesystem::copy_file(Testing::TestGame::SourceDir() / "assets/Sprites/Kitchen/PointingHand.png",
                                overlay.Path() / "Sprites/Drawn/Picture.png");
     std::string seen;
@@ -308,8 +320,7 @@ TEST(LevelChecker, WiringMistakesOfTheDishesAreNamed) {
              std::ifstream clipIn(assets / "Animations/Fries/Peeled.json");
              nlohmann::json clip = nlohmann::json::parse(clipIn);
              clip["clips"]["Peeled"]["loop"] = true;
-             std::filesystem::create_directories(overlay / "Animations/Fries");
-             std::ofstream(overlay / "Animations/Fries/Peeled.json") << clip.dump(2);
+             WriteOverlay(overlay, "Animations/Fries/Peeled.json", clip.dump(2));
          },
          "Fries/Play/PeelThePotato/Peeled", "controller", "loops, and its event 'CompleteTask'"},
     };
@@ -317,18 +328,10 @@ TEST(LevelChecker, WiringMistakesOfTheDishesAreNamed) {
         nlohmann::json broken = fries;
         Testing::TempDirectory overlay;
         c.breakIt(broken, overlay.Path());
-        std::filesystem::create_directories(overlay.Path() / "Levels");
-        std::ofstream(overlay.Path() / "Levels/Level10.json") << broken.dump(2);
-        bool found = false;
-        std::string seen;
-        for (const LevelProblem& p : Check({overlay.Path(), assets})) {
-            // The shared handler is a warning; the others are errors.
-            if (p.file == "Levels/Level10.json" && p.object == c.wantObject && p.field == c.wantField &&
-                p.message.find(c.wantText) != std::string::npos)
-                found = true;
-            if (p.file == "Levels/Level10.json") seen += p.ToString() + "\n";
-        }
-        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+        WriteOverlay(overlay.Path(), "Levels/Level10.json", broken.dump(2));
+        const Found found = FindProblem({overlay.Path(), assets}, "Levels/Level10.json", c.wantObject,
+                                        c.wantField, c.wantText, Want::Either);
+        EXPECT_TRUE(found.named) << c.what << "; reported:\n" << found.reported;
     }
 }
 
@@ -471,21 +474,14 @@ TEST(LevelChecker, StepScriptWiringMistakesAreNamedByFileObjectAndField) {
         nlohmann::json level = nlohmann::json::parse(in);
         c.breakIt(level);
         Testing::TempDirectory overlay;
-        std::filesystem::create_directories(overlay.Path() / "Levels");
-        std::ofstream(overlay.Path() / file) << level.dump(2);
+        WriteOverlay(overlay.Path(), file, level.dump(2));
         for (const auto& [path, text] : c.files) {
-            std::filesystem::create_directories((overlay.Path() / path).parent_path());
-            std::ofstream(overlay.Path() / path) << text;
+            WriteOverlay(overlay.Path(), path, text);
         }
-        bool found = false;
-        std::string seen;
-        for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::SourceDir() / "assets"})) {
-            if (p.error == c.error && p.file == file && p.object == c.wantObject && p.field == c.wantField &&
-                p.message.find(c.wantText) != std::string::npos)
-                found = true;
-            if (p.file == file) seen += p.ToString() + "\n";
-        }
-        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+        const Found found =
+            FindProblem({overlay.Path(), Testing::TestGame::SourceDir() / "assets"}, file, c.wantObject,
+                        c.wantField, c.wantText, c.error ? Want::Error : Want::Warning);
+        EXPECT_TRUE(found.named) << c.what << "; reported:\n" << found.reported;
     }
 }
 
@@ -519,17 +515,10 @@ TEST(LevelChecker, MistakesInTheHotPotAndIceCreamDataAreNamed) {
         nlohmann::json level = nlohmann::json::parse(in);
         c.breakIt(level);
         Testing::TempDirectory overlay;
-        std::filesystem::create_directories(overlay.Path() / "Levels");
-        std::ofstream(overlay.Path() / file) << level.dump(2);
-        bool found = false;
-        std::string seen;
-        for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::SourceDir() / "assets"})) {
-            if (p.error && p.file == file && p.object == c.wantObject && p.field == c.wantField &&
-                p.message.find(c.wantText) != std::string::npos)
-                found = true;
-            if (p.file == file) seen += p.ToString() + "\n";
-        }
-        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+        WriteOverlay(overlay.Path(), file, level.dump(2));
+        const Found found = FindProblem({overlay.Path(), Testing::TestGame::SourceDir() / "assets"}, file,
+                                        c.wantObject, c.wantField, c.wantText, Want::Error);
+        EXPECT_TRUE(found.named) << c.what << "; reported:\n" << found.reported;
     }
 }
 
@@ -655,17 +644,10 @@ TEST(LevelChecker, ThePopcornAndSaladTemplatesShortArraysAndReportsAreNamed) {
         nlohmann::json broken = nlohmann::json::parse(in);
         c.breakIt(Component(broken, c.object, c.type));
         Testing::TempDirectory overlay;
-        std::filesystem::create_directories(overlay.Path() / "Levels");
-        std::ofstream(overlay.Path() / c.file) << broken.dump(2);
-        bool found = false;
-        std::string seen;
-        for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::SourceDir() / "assets"})) {
-            if (p.error && p.file == c.file && p.object == c.wantObject && p.field == c.wantField &&
-                p.message.find(c.wantText) != std::string::npos)
-                found = true;
-            if (p.error) seen += p.ToString() + "\n";
-        }
-        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+        WriteOverlay(overlay.Path(), c.file, broken.dump(2));
+        const Found found = FindProblem({overlay.Path(), Testing::TestGame::SourceDir() / "assets"}, c.file,
+                                        c.wantObject, c.wantField, c.wantText, Want::Error);
+        EXPECT_TRUE(found.named) << c.what << "; reported:\n" << found.reported;
     }
 }
 
@@ -708,16 +690,9 @@ TEST(LevelChecker, ListsShorterThanTheirCountsAndSlotsWithoutTheirMarkerAreNamed
         nlohmann::json level = nlohmann::json::parse(in);
         c.breakIt(level);
         Testing::TempDirectory overlay;
-        std::filesystem::create_directories(overlay.Path() / "Levels");
-        std::ofstream(overlay.Path() / file) << level.dump(2);
-        bool found = false;
-        std::string seen;
-        for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::SourceDir() / "assets"})) {
-            if (p.error && p.file == file && p.object == c.wantObject && p.field == c.wantField &&
-                p.message.find(c.wantText) != std::string::npos)
-                found = true;
-            if (p.file == file) seen += p.ToString() + "\n";
-        }
-        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+        WriteOverlay(overlay.Path(), file, level.dump(2));
+        const Found found = FindProblem({overlay.Path(), Testing::TestGame::SourceDir() / "assets"}, file,
+                                        c.wantObject, c.wantField, c.wantText, Want::Error);
+        EXPECT_TRUE(found.named) << c.what << "; reported:\n" << found.reported;
     }
 }
