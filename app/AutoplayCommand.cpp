@@ -162,10 +162,12 @@ int RunAutoplay(const CommonOptions& options, const std::string& levels, const s
         return 1;
     }
 
+    // The win panel's Next after the last level leads back to the first.
     for (size_t i = 1; session && i < list.size(); ++i)
-        if (list[i] != list[i - 1] + 1) {
-            Engine::Log::Error("--session plays consecutive levels (e.g. 1-3); {} does not follow {}",
-                               list[i], list[i - 1]);
+        if (list[i] != list[i - 1] + 1 && !(list[i - 1] == Game::GameConstants::LevelCount && list[i] == 1)) {
+            Engine::Log::Error(
+                "--session plays consecutive levels (e.g. 1-3, or 24-25,1); {} does not follow {}", list[i],
+                list[i - 1]);
             return 2;
         }
     const double maxSeconds = options.seconds > 0 ? options.seconds : 600;

@@ -11,6 +11,8 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiButton.h"
 #include "game/core/GameManager.h"
@@ -52,6 +54,18 @@ SceneObject* RefField(const Component& c, const std::string& name) {
     if (auto* so = dynamic_cast<SceneObject*>(o)) return so;
     if (auto* comp = dynamic_cast<Component*>(o)) return &comp->Owner();
     return nullptr;
+}
+
+// The world size of an object's sprite (its scale and its parents' included); zero without one.
+Vector2 DrawnSize(const SceneObject& object) {
+    const auto* renderer = object.GetComponent<Engine::SpriteRenderer>();
+    if (!renderer || !renderer->sprite) return {};
+    Vector2 size = renderer->sprite->WorldSize();
+    for (const Engine::Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        size.x *= std::fabs(t->LocalScale().x);
+        size.y *= std::fabs(t->LocalScale().y);
+    }
+    return size;
 }
 
 }  // namespace
@@ -193,9 +207,13 @@ void Autoplayer::Play(Component& script) {
             SceneObject* target = RefField(script, script.Type().targetField);
             const Vector3 centre =
                 target ? target->GetTransform().Position() : object.GetTransform().Position();
+            // Over the whole of a large surface (a pan to oil), as a player would.
+            const Vector2 size = target ? DrawnSize(*target) : Vector2{};
+            const float reachX = std::max(1.2f, size.x * 0.42f);
+            const float reachY = std::max(0.5f, size.y * 0.38f);
             HoldUntilDone(script, 60, [&](Vector2, int frame) {
-                const float x = std::sin(static_cast<float>(frame) * 0.35f) * 1.2f;
-                const float y = std::cos(static_cast<float>(frame) * 0.9f) * 0.5f;
+                const float x = std::sin(static_cast<float>(frame) * 0.35f) * reachX;
+                const float y = std::cos(static_cast<float>(frame) * 0.9f) * reachY;
                 game_.Move(Screen(centre + Vector3{x, y, 0}));
             });
             break;
@@ -230,6 +248,15 @@ void Autoplayer::Play(Component& script) {
             }
             game_.Release();
             game_.Frames(1);
+            break;
+        }
+        case Gesture::Swipe: {
+            // From the middle of its collider through its origin to the mirror point across it.
+            auto* box = object.GetComponent<Engine::BoxCollider2D>();
+            const Engine::Transform& t = object.GetTransform();
+            const Vector3 origin = t.Position();
+            const Vector3 middle = box ? t.TransformPoint(Vector3(box->offset)) : origin;
+            DragTo(Screen(middle), Screen(origin + (origin - middle)), kDragFrames);
             break;
         }
         case Gesture::None:

@@ -107,24 +107,9 @@ int ReplayHeadlessWithPicture(const ReplayOptions& replay, Platform::ReplayFile&
 int RunDesktopReplay(const CommonOptions& options, const ReplayOptions& replay) {
     if (!options.ApplyLogFile()) return ReplayBadFile;
     Platform::ReplayFile file, expected;
-    std::string problem;
-    if (!LoadReplay(replay, file, expected, problem)) {
-        Engine::Log::Error("replay: {}", problem);
-        return ReplayBadFile;
-    }
-    CommonOptions shipped = options;
-    shipped.assets.clear();
-    const std::vector<std::filesystem::path> roots = shipped.AssetRoots(problem);
-    if (roots.empty()) {
-        Engine::Log::Error("{}", problem);
-        return ReplayBadFile;
-    }
     ReplaySetup setup;
     SimulationProfile profile;
-    if (!setup.Prepare(file, options.dataDir, roots, profile, problem)) {
-        Engine::Log::Error("replay: {}", problem);
-        return ReplayBadFile;
-    }
+    if (!PrepareReplay(options, replay, file, expected, setup, profile)) return ReplayBadFile;
     if (replay.headless) return ReplayHeadlessWithPicture(replay, file, expected, setup, profile);
 
     Platform::DesktopOptions desktop;
@@ -135,6 +120,7 @@ int RunDesktopReplay(const CommonOptions& options, const ReplayOptions& replay) 
     desktop.record = false;
     Platform::DesktopFrontEnd game(desktop);
     if (setup.HasProfile()) ApplyProfile(profile, game.Device());
+    std::string problem;
     if (!game.Open(problem)) {
         Engine::Log::Error("{}", problem);
         return ReplayBadFile;

@@ -171,15 +171,20 @@ int32_t ComponentFor(const Prototype& p, const ReferenceFixup& f, const std::str
     return -1;
 }
 
-// Whether some event list or clip event of the template calls `method` on object `target`.
-bool SomethingCalls(const Prototype& p, int32_t target, const std::string& method) {
-    for (const PrototypeObject& o : p.objects)
+// Whether some event list or clip event of the template calls `method` on object `target` (event lists
+// of the objects in `besides` left out).
+bool SomethingCalls(const Prototype& p, int32_t target, const std::string& method,
+                    const std::set<int32_t>& besides = {}) {
+    for (size_t oi = 0; oi < p.objects.size(); ++oi) {
+        const PrototypeObject& o = p.objects[oi];
+        if (besides.contains(static_cast<int32_t>(oi))) continue;
         for (const auto& pc : o.components) {
             for (const ReferenceFixup& f : pc.fixups)
                 if (f.targetObject == target)
                     if (const Engine::PersistentCall* call = CallOf(pc, f); call && call->method == method)
                         return true;
         }
+    }
     for (const auto& pc : p.objects[static_cast<size_t>(target)].components)
         if (const auto* animator = dynamic_cast<const Engine::Animator*>(pc.instance.get()))
             if (const Engine::AnimatorController* controller = animator->controller)
@@ -258,6 +263,19 @@ void CheckScriptWiring(const Prototype& p,
                                             ObjectPath(p, shows[i])));
                 }
             }
+            // Entry points that only data calls and without which the script never acts. Calls from
+            // the objects the script itself drives (the leaves a controller opens) cannot be the first.
+            std::set<int32_t> driven;
+            for (const ReferenceFixup& f : pc.fixups)
+                if (f.eventCall < 0 && f.targetObject != oi) driven.insert(f.targetObject);
+            for (const Engine::TypeInfo* t = &type; t; t = t->base)
+                for (const Engine::MethodInfo& m : t->methods)
+                    if (m.mustBeCalled && !SomethingCalls(p, oi, m.name, driven))
+                        problem(
+                            true, oi, m.name,
+                            fmt::format("{}: nothing calls its {}, and it does nothing without it (bind it "
+                                        "to an event list or a clip event)",
+                                        type.name, m.name));
             if (type.switchesHidesOff && !hides.empty() && !SomethingCalls(p, oi, "ActivateAll"))
                 problem(true, oi, "Hides",
                         type.name +
@@ -272,6 +290,20 @@ void CheckScriptWiring(const Prototype& p,
             // Arrays indexed by the script.
             const Engine::PrototypeComponent* position = PositionHandlerOf(obj);
             const size_t slots = position ? Targets(*position, "possiblePositions").size() : 0;
+            // Slots the script looks a component up on.
+            if (!type.slotComponent.empty() && position) {
+                const std::vector<int32_t> slotObjects = Targets(*position, "possiblePositions");
+                for (size_t i = 0; i < slotObjects.size(); ++i) {
+                    bool carries = false;
+                    for (const auto& other : p.objects[static_cast<size_t>(slotObjects[i])].components)
+                        carries = carries || other.instance->Type().name == type.slotComponent;
+                    if (!carries)
+                        problem(true, oi, fmt::format("possiblePositions[{}]", i),
+                                fmt::format("'{}' has no {}: {} looks one up on every slot, and this one can "
+                                            "never be filled",
+                                            ObjectPath(p, slotObjects[i]), type.slotComponent, type.name));
+                }
+            }
             for (const Engine::TypeInfo::ArrayRule& rule : type.arrayRules) {
                 const size_t want = rule.asManyAsSlots ? slots : static_cast<size_t>(rule.minLength);
                 const size_t have = ArrayLength(*pc.instance, rule.field);
@@ -752,7 +784,9 @@ std::vector<LevelProblem> LevelChecker::CheckTemplate(const Prototype& p, const 
                 if (type.EffectiveGesture() != Engine::Gesture::None && type.reportsParts == 0)
                     silentScripts.insert(type.name);
                 // Parts the object's scripts report, a group's once.
-                if (type.reportsParts > 0) {
+                const bool reportsNothing = !type.reportsNothingField.empty() &&
+                                            BoolField(*pc.instance, type.reportsNothingField.c_str(), false);
+                if (type.reportsParts > 0 && !reportsNothing) {
                     if (!type.groupField.empty()) {
                         std::set<int32_t> members;
                         for (const ReferenceFixup& f : pc.fixups)

@@ -15,10 +15,26 @@
 #include "platform/replay/ReplayFile.h"
 #include "platform/replay/ReplayPlayer.h"
 
-bool LoadReplay(const ReplayOptions& replay, Platform::ReplayFile& file, Platform::ReplayFile& expected,
-                std::string& problem) {
-    if (!file.Read(replay.file, problem)) return false;
-    if (!replay.expect.empty() && !expected.Read(replay.expect, problem)) return false;
+bool PrepareReplay(const CommonOptions& options, const ReplayOptions& replay, Platform::ReplayFile& file,
+                   Platform::ReplayFile& expected, ReplaySetup& setup, SimulationProfile& profile) {
+    std::string problem;
+    if (!file.Read(replay.file, problem) ||
+        (!replay.expect.empty() && !expected.Read(replay.expect, problem))) {
+        Engine::Log::Error("replay: {}", problem);
+        return false;
+    }
+    // The recording names its own overlay; the shipped assets come from the options.
+    CommonOptions shipped = options;
+    shipped.assets.clear();
+    const std::vector<std::filesystem::path> roots = shipped.AssetRoots(problem);
+    if (roots.empty()) {
+        Engine::Log::Error("{}", problem);
+        return false;
+    }
+    if (!setup.Prepare(file, options.dataDir, roots, profile, problem)) {
+        Engine::Log::Error("replay: {}", problem);
+        return false;
+    }
     return true;
 }
 
@@ -29,8 +45,8 @@ int FinishReplay(const ReplayOptions& replay, Platform::ReplayFile& file,
     if (replay.until >= 0 && !replay.update) {
         // A part of the play: its seconds are compared, its end is not the recording's end.
         if (!outcome.divergedAtFrame) return ReplayMatches;
-        std::cout << fmt::format("replay: differs from second {:.0f} of play (frame {})\n", outcome.divergedAtSecond,
-                                 *outcome.divergedAtFrame);
+        std::cout << fmt::format("replay: differs from second {:.0f} of play (frame {})\n",
+                                 outcome.divergedAtSecond, *outcome.divergedAtFrame);
         return ReplayDiffers;
     }
     if (replay.update) {
@@ -71,24 +87,9 @@ int FinishReplay(const ReplayOptions& replay, Platform::ReplayFile& file,
 int RunReplay(const CommonOptions& options, const ReplayOptions& replay) {
     if (!options.ApplyLogFile()) return ReplayBadFile;
     Platform::ReplayFile file, expected;
-    std::string problem;
-    if (!LoadReplay(replay, file, expected, problem)) {
-        Engine::Log::Error("replay: {}", problem);
-        return ReplayBadFile;
-    }
-    CommonOptions shipped = options;
-    shipped.assets.clear();
-    const std::vector<std::filesystem::path> roots = shipped.AssetRoots(problem);
-    if (roots.empty()) {
-        Engine::Log::Error("{}", problem);
-        return ReplayBadFile;
-    }
     ReplaySetup setup;
     SimulationProfile profile;
-    if (!setup.Prepare(file, options.dataDir, roots, profile, problem)) {
-        Engine::Log::Error("replay: {}", problem);
-        return ReplayBadFile;
-    }
+    if (!PrepareReplay(options, replay, file, expected, setup, profile)) return ReplayBadFile;
     Platform::HeadlessOptions ho;
     ho.assetRoots = setup.AssetRoots();
     ho.dataDirectory = setup.DataDirectory();

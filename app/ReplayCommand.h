@@ -34,11 +34,15 @@ namespace Platform {
 class ReplayFile;
 struct ReplayOutcome;
 }  // namespace Platform
+class ReplaySetup;
+struct SimulationProfile;
 
 int RunReplay(const CommonOptions& options, const ReplayOptions& replay);
-// Reads the file and, with --expect, the digests to compare with; false with the reason (exit 2).
-bool LoadReplay(const ReplayOptions& replay, Platform::ReplayFile& file, Platform::ReplayFile& expected,
-                std::string& problem);
+// Reads the file and, with --expect, the digests to compare with, and prepares the recorded start (its
+// data directory, asset roots and profile) in `setup` and `profile`; false once the reason is logged (a
+// bad file, exit 2). Shared by the headless replay and the window's.
+bool PrepareReplay(const CommonOptions& options, const ReplayOptions& replay, Platform::ReplayFile& file,
+                   Platform::ReplayFile& expected, ReplaySetup& setup, SimulationProfile& profile);
 // What the end of a replay prints, and its exit code (with --update, the file rewritten with this run's
 // digests); shared by the headless replay and the window's.
 int FinishReplay(const ReplayOptions& replay, Platform::ReplayFile& file,

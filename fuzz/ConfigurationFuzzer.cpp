@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || records.empty()) return 0;
     Engine::Log::SetStderrEnabled(false);
     const Engine::TypeInfo& type = *records[data[0] % records.size()];
-    folder.Write("Configurations/Fuzz.json", std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+    folder.Write("Configurations/Fuzz.json",
+                 std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     Engine::AssetDatabase assets({folder.Path(), Fuzz::FuzzFolder::ShippedAssets()});
     if (!assets.LoadRecord("Configurations/Fuzz", type) && assets.LastError().empty()) __builtin_trap();
     return 0;

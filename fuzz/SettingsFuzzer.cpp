@@ -26,10 +26,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Engine::Settings read(folder.Path() / "read");
     {
         Engine::Settings copy(folder.Path() / "copy");
-        for (const std::string& key : read.Keys()) switch (*read.KindOf(key)) {
-                case Engine::SettingKind::Int: copy.SetInt(key, read.GetInt(key)); break;
-                case Engine::SettingKind::Float: copy.SetFloat(key, read.GetFloat(key)); break;
-                case Engine::SettingKind::String: copy.SetString(key, read.GetString(key)); break;
+        for (const std::string& key : read.Keys())
+            switch (*read.KindOf(key)) {
+                case Engine::SettingKind::Int:
+                    copy.SetInt(key, read.GetInt(key));
+                    break;
+                case Engine::SettingKind::Float:
+                    copy.SetFloat(key, read.GetFloat(key));
+                    break;
+                case Engine::SettingKind::String:
+                    copy.SetString(key, read.GetString(key));
+                    break;
             }
         if (!copy.Save()) __builtin_trap();
     }

@@ -37,9 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::unique_ptr<Engine::Prototype> prototype;
     try {
-        prototype = Engine::PrototypeLoader::Load(
-            "Levels/Fuzz", "Levels/Fuzz.json", text, /*singleRoot=*/true,
-            [&](Engine::AssetKind kind, const std::string& path) { return runtime.Assets().Load(kind, path); });
+        prototype =
+            Engine::PrototypeLoader::Load("Levels/Fuzz", "Levels/Fuzz.json", text, /*singleRoot=*/true,
+                                          [&](Engine::AssetKind kind, const std::string& path) {
+                                              return runtime.Assets().Load(kind, path);
+                                          });
     } catch (const Engine::DataError&) {
         return 0;
     }

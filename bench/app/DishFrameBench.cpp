@@ -80,6 +80,9 @@ void BM_DishBusiestFrame(benchmark::State& state) {
 BENCHMARK(BM_DishBusiestFrame)
     ->DenseRange(3, 9)
     ->DenseRange(15, 19)
+    ->Arg(20)
+    ->Arg(21)
+    ->DenseRange(22, 25)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 // The hot pot, the rolled ice cream, the crab, the corn sticks and the lobster.

@@ -56,13 +56,22 @@ BENCHMARK(BM_LevelTemplateColdLoad)
     ->Arg(9)
     ->Arg(10)
     ->DenseRange(16, 20)
+    ->Arg(21)
+    ->Arg(22)
+    ->Arg(23)
+    ->Arg(24)
+    ->Arg(25)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond);
 
-void BM_AutoplayLevels1And2(benchmark::State& state) {
+// Consecutive levels (the first and last are the arguments), each from a fresh start: the apple pie and
+// the boba tea, the cake to the coffee, the grilled fish to the fries, the hot pot to the lobster, the
+// lunch box to the pizza, the popcorn and the salad, the sandwich to the takoyaki.
+void BM_AutoplayLevels(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(false);
     double simulated = 0;
     for (auto _ : state)
-        for (int level : {1, 2}) {
+        for (int level = static_cast<int>(state.range(0)); level <= state.range(1); ++level) {
             const AutoplayReport r = AutoplayLevel({kAssets}, level, {}, 600);
             if (!r.completed)
                 state.SkipWithError(("level " + std::to_string(level) + " did not finish").c_str());
@@ -71,40 +80,15 @@ void BM_AutoplayLevels1And2(benchmark::State& state) {
     state.counters["simulated_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     Engine::Log::SetStderrEnabled(true);
 }
-BENCHMARK(BM_AutoplayLevels1And2)->Unit(benchmark::kMillisecond);
-
-// The cake, the cookies and the coffee (levels 4 to 6), each from a fresh start.
-void BM_AutoplayLevels4To6(benchmark::State& state) {
-    Engine::Log::SetStderrEnabled(false);
-    double simulated = 0;
-    for (auto _ : state)
-        for (int level : {4, 5, 6}) {
-            const AutoplayReport r = AutoplayLevel({kAssets}, level, {}, 600);
-            if (!r.completed)
-                state.SkipWithError(("level " + std::to_string(level) + " did not finish").c_str());
-            simulated += r.seconds;
-        }
-    state.counters["simulated_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
-    Engine::Log::SetStderrEnabled(true);
-}
-BENCHMARK(BM_AutoplayLevels4To6)->Unit(benchmark::kMillisecond);
-
-// The hot pot, the rolled ice cream, the crab, the corn sticks and the lobster (levels 10 to 14), each
-// from a fresh start; and their templates' cold loads.
-void BM_AutoplayLevels10To14(benchmark::State& state) {
-    Engine::Log::SetStderrEnabled(false);
-    double simulated = 0;
-    for (auto _ : state)
-        for (int level : {10, 11, 12, 13, 14}) {
-            const AutoplayReport r = AutoplayLevel({kAssets}, level, {}, 600);
-            if (!r.completed)
-                state.SkipWithError(("level " + std::to_string(level) + " did not finish").c_str());
-            simulated += r.seconds;
-        }
-    state.counters["simulated_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
-    Engine::Log::SetStderrEnabled(true);
-}
-BENCHMARK(BM_AutoplayLevels10To14)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoplayLevels)
+    ->Args({1, 2})
+    ->Args({4, 6})
+    ->Args({7, 9})
+    ->Args({10, 14})
+    ->Args({15, 19})
+    ->Args({20, 21})
+    ->Args({22, 25})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelTemplateColdLoad)->DenseRange(11, 15)->Unit(benchmark::kMillisecond);
 
 // Wall time between frame starts, i.e. each frame's own work (the autoplay's pointer work between two

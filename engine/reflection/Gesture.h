@@ -22,6 +22,8 @@ namespace Engine {
 // reference field points at ("makeAble.isTaskComplete": the rubbed surface's own flag).
 //   Slots       drag it so that its PositionHandler's reference point passes over each of its drop
 //               slots in order, then release
+//   Swipe       press on the middle of its BoxCollider2D, drag through its object's origin to the
+//               mirror image of that point across the origin, release (a page turned over its spine)
 enum class Gesture : uint8_t {
     None,  // takes no input of its own
     Tap,
@@ -35,7 +37,9 @@ enum class Gesture : uint8_t {
     Path,
     Button,
     Slots,
+    Swipe,
 };
-ENGINE_ENUM(Gesture, None, Tap, Release, DragToSlot, Reach, Hold, Rub, Turn, Swing, Path, Button, Slots)
+ENGINE_ENUM(Gesture, None, Tap, Release, DragToSlot, Reach, Hold, Rub, Turn, Swing, Path, Button, Slots,
+            Swipe)
 
 }  // namespace Engine

@@ -21,6 +21,9 @@ struct MethodInfo {
     // The method must run at most once per play (it sets a scene up); level data checks look for
     // bindings that would call it again.
     bool runsOnce = false;
+    // Only data calls the method, and the script does nothing without it (the first step of a
+    // controller, the end of a clip): level data checks look for a binding.
+    bool mustBeCalled = false;
 };
 
 }  // namespace Engine

@@ -251,6 +251,11 @@ public:
         if (!info_.methods.empty()) info_.methods.back().runsOnce = true;
         return *this;
     }
+    // The method added last is only called by data, and the script does nothing until it is.
+    TypeBuilder& MustBeCalled() {
+        if (!info_.methods.empty()) info_.methods.back().mustBeCalled = true;
+        return *this;
+    }
     // What the data must do for an object of this type because no code does (PresetInputFlags).
     TypeBuilder& PresetInput(uint8_t flags) {
         info_.presetInput = flags;
@@ -289,6 +294,11 @@ public:
     // A bool field that must be true before the object can be played (presses are ignored until then).
     TypeBuilder& PlayableWhen(std::string field) {
         info_.playableField = std::move(field);
+        return *this;
+    }
+    // When this bool field is true the script reports nothing itself.
+    TypeBuilder& ReportsNothingWhen(std::string field) {
+        info_.reportsNothingField = std::move(field);
         return *this;
     }
     // An array field the type indexes: it needs at least `length` entries.
@@ -333,6 +343,12 @@ public:
     // the object needs one whatever its gesture.
     TypeBuilder& UsesSlot() {
         info_.usesSlot = true;
+        return *this;
+    }
+    // Every slot of the object's PositionHandler must carry a component of the type named (the script
+    // looks it up on each slot).
+    TypeBuilder& SlotsCarry(std::string componentType) {
+        info_.slotComponent = std::move(componentType);
         return *this;
     }
     // The script makes its object draggable by itself when it starts.
@@ -384,6 +400,7 @@ const TypeInfo& TypeRegistry::Build(const char* name) {
     info.presetInput = info.base->presetInput;
     info.endsInputByHiding = info.base->endsInputByHiding;
     info.playableField = info.base->playableField;
+    info.reportsNothingField = info.base->reportsNothingField;
     info.arrayRules = info.base->arrayRules;
     info.measuresLocally = info.base->measuresLocally;
     info.groupActiveField = info.base->groupActiveField;

@@ -81,6 +81,9 @@ public:
     void (*checkData)(const Component& instance, std::vector<DataProblem>& problems) = nullptr;
     // A bool field that must be true before a tool plays the object (empty: always playable).
     std::string playableField;
+    // A bool field that, when true, makes the script report none of its parts itself (an animation or
+    // event list the template wires reports instead).
+    std::string reportsNothingField;
     // Arrays the type indexes: at least minLength entries, or as many as its PositionHandler's slots.
     struct ArrayRule {
         std::string field;
@@ -108,6 +111,8 @@ public:
     bool usesSlot = false;
     // The script makes its object draggable by itself when it starts.
     bool activatesItself = false;
+    // Every slot of its PositionHandler must carry a component of this type (empty: no rule).
+    std::string slotComponent;
 
     bool IsA(const TypeInfo& other) const;
     bool IsAbstract() const { return category == TypeCategory::Component && create == nullptr; }

@@ -11,6 +11,7 @@
 #include "engine/device/Application.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsSystem2D.h"
 #include "engine/runtime/InputObserver.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Scheduler.h"
@@ -39,6 +40,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     scheduler_ = std::make_unique<Scheduler>();
     tweens_ = std::make_unique<TweenManager>();
     audio_ = std::make_unique<AudioSystem>(options_.audio);
+    physics_ = std::make_unique<PhysicsSystem2D>();
     world_ = std::make_unique<World>();
     overlay_ = std::make_unique<OverlayGui>();
     pointer_ = std::make_unique<PointerRouter>(*world_, overlay_.get());
@@ -51,6 +53,7 @@ Runtime::~Runtime() {
     scenes_.reset();
     pointer_.reset();
     world_.reset();
+    physics_.reset();
     overlay_.reset();
     tweens_.reset();
     scheduler_.reset();
@@ -96,6 +99,7 @@ void Runtime::Step(double realSeconds) {
         }
         fixedAccumulator_ -= fixed;
         world_->RunFixedStep();
+        physics_->Step(Time::FixedDeltaTime());
     }
     pointer_->Dispatch();
     world_->RunUpdate();

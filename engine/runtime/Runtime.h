@@ -4,7 +4,7 @@
 //   1. clocks advance (scaled delta = clamped real delta x time scale), then the frame-start hooks
 //      (engine/core/FrameHooks.h)
 //   2. start pass: OnStart of components that became active and enabled, repeated until none is left
-//   3. fixed steps (OnFixedStep), as many as the scaled time allows
+//   3. fixed steps (OnFixedStep, then the 2D physics), as many as the scaled time allows
 //   4. pointer input: overlay, UI clicks and scrolls, world press / drag / release
 //   5. OnUpdate, in execution order then hierarchy order
 //   6. delayed calls and sequences that are due
@@ -29,6 +29,7 @@ class AssetDatabase;
 class AudioSystem;
 class DeviceServices;
 class OverlayGui;
+class PhysicsSystem2D;
 class PointerRouter;
 class SceneManager;
 class Scheduler;
@@ -91,6 +92,7 @@ public:
     AssetDatabase& Assets() { return *assets_; }
     Settings& GetSettings() { return *settings_; }
     AudioSystem& Audio() { return *audio_; }
+    PhysicsSystem2D& Physics() { return *physics_; }
     const RuntimeOptions& Options() const { return options_; }
 
 private:
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<PhysicsSystem2D> physics_;
     std::unique_ptr<World> world_;
     std::unique_ptr<OverlayGui> overlay_;
     std::unique_ptr<PointerRouter> pointer_;

@@ -13,6 +13,7 @@
 #include "game/analytics/CustomAnalyticalmanager.h"
 #include "game/analytics/DataLensEventsManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelStartResets.h"
 #include "game/core/ServiceLocator.h"
 #include "game/services/IAdService.h"
 #include "game/services/IAudioService.h"
@@ -79,6 +80,7 @@ void LevelManager::OnStart() {
     GameManager::Instance()->isGamplayAdShown = false;
     isRateUSShownInThisLevel = false;
     DataLensEventsManager::Mode_id = 0;
+    LevelStartResets::RunAll();
     const auto& steps = Steps();
     if (steps.empty()) {
         Engine::Log::Error("{} has no steps", DebugName());

@@ -143,9 +143,11 @@ void SoundManager::PlayScrachSound(const Engine::AudioClip* clip, float volume, 
 
 void SoundManager::StopSound(AudioType type) {
     Channel(type).Stop();
+    if (type == AudioType::Loop) loopOwner_ = {};
 }
 
 void SoundManager::PlayLoopingSound(const Engine::AudioClip* clip, float volume) {
+    loopOwner_ = {};
     if (!_soundEnabled) return;
     Engine::AudioSource& channel = *_loopSource;
     channel.clip = clip;
@@ -156,6 +158,18 @@ void SoundManager::PlayLoopingSound(const Engine::AudioClip* clip, float volume)
 
 void SoundManager::StopLoopingSound() {
     _loopSource->Stop();
+    loopOwner_ = {};
+}
+
+void SoundManager::PlayLoopingSoundFor(const Engine::Object& owner, const Engine::AudioClip* clip,
+                                       float volume) {
+    PlayLoopingSound(clip, volume);
+    loopOwner_ = owner.Handle();
+}
+
+void SoundManager::StopLoopingSoundOf(const Engine::Object& owner) {
+    if (loopOwner_.generation == 0 || !(loopOwner_ == owner.Handle())) return;
+    StopLoopingSound();
 }
 
 void SoundManager::PlayEatingAndDrinkingSound(const Engine::AudioClip* clip, float volume) {

@@ -55,6 +55,9 @@ class SoundManager : public Engine::Component, public IAudioService {
     void StopSound(AudioType type) override;
     void PlayLoopingSound(const Engine::AudioClip* clip, float volume) override;
     void StopLoopingSound() override;
+    void PlayLoopingSoundFor(const Engine::Object& owner, const Engine::AudioClip* clip,
+                             float volume) override;
+    void StopLoopingSoundOf(const Engine::Object& owner) override;
     void PlayEatingAndDrinkingSound(const Engine::AudioClip* clip, float volume) override;
     void StopEatingAndDrinkingSound() override;
     void PlayCommonSound(SoundType type, float volume) override;
@@ -63,6 +66,10 @@ class SoundManager : public Engine::Component, public IAudioService {
     // The source of a channel; any value outside the channels is the Sound channel.
     Engine::AudioSource& Channel(AudioType type) const;
     const Engine::AudioClip* CommonClip(SoundType type) const;
+
+private:
+    // Who started what the loop channel plays; empty for a loop started without an owner.
+    Engine::HandleId loopOwner_;
 };
 
 }  // namespace Game

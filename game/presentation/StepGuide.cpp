@@ -155,6 +155,16 @@ bool StepGuide::FindTarget(Engine::SceneObject& group) {
                     const Engine::Vector3 offset = ref ? ref->Position() - pivot : Engine::Vector3{};
                     to_ = ToCanvas(GuideScreenOfWorld(handler->possiblePositions[0]->Position() - offset));
                 }
+            } else if (g == Gesture::Swipe) {
+                // A leaf turned over its spine: from the middle of its box through its origin to the far
+                // side, as the autoplay swipes it.
+                const Engine::Transform& t = o->GetTransform();
+                const Engine::Vector3 origin = t.Position();
+                const auto* leafBox = o->GetComponent<Engine::BoxCollider2D>();
+                const Engine::Vector3 middle =
+                    leafBox ? t.TransformPoint(Engine::Vector3(leafBox->offset)) : origin;
+                from_ = ToCanvas(GuideScreenOfWorld(middle));
+                to_ = ToCanvas(GuideScreenOfWorld(origin + (origin - middle)));
             } else if (g == Gesture::Release && !c.Type().targetField.empty()) {
                 if (Engine::SceneObject* target = GuideObjectOf(GuideRefField(c, c.Type().targetField)))
                     to_ = ToCanvas(GuideScreenOfWorld(target->GetTransform().Position()));
@@ -321,6 +331,7 @@ void StepGuide::OnUpdate() {
         case Gesture::Reach:
         case Gesture::Slots:
         case Gesture::Path:
+        case Gesture::Swipe:
             Show(Cue::Drag, now);
             break;
         case Gesture::Hold:

@@ -5,6 +5,7 @@
 #include "game/presentation/SoundType.h"
 
 namespace Engine {
+class Object;
 class AudioClip;
 class AudioSource;
 }  // namespace Engine
@@ -28,6 +29,11 @@ public:
     virtual void StopSound(AudioType type) = 0;
     virtual void PlayLoopingSound(const Engine::AudioClip* clip, float volume) = 0;
     virtual void StopLoopingSound() = 0;
+    // The loop channel with who started it: several objects play their loops on the one channel, and
+    // each stops only a loop it started itself (one started by someone else since goes on).
+    virtual void PlayLoopingSoundFor(const Engine::Object& owner, const Engine::AudioClip* clip,
+                                     float volume) = 0;
+    virtual void StopLoopingSoundOf(const Engine::Object& owner) = 0;
     virtual void PlayEatingAndDrinkingSound(const Engine::AudioClip* clip, float volume) = 0;
     virtual void StopEatingAndDrinkingSound() = 0;
     virtual void PlayCommonSound(SoundType type, float volume) = 0;

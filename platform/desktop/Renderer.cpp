@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/page/PageTurn.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -224,6 +225,7 @@ void Renderer::Refresh(Engine::World& world) {
     particleSystems_.clear();
     spriteMasks_.clear();
     surfaces_.clear();
+    pageTurns_.clear();
     canvases_.clear();
     graphics_.clear();
     fits_.clear();
@@ -243,6 +245,8 @@ void Renderer::Refresh(Engine::World& world) {
             spriteMasks_.push_back(static_cast<Engine::SpriteMask*>(c));
         else if (type.IsA(Engine::ScratchSurface::StaticType()))
             surfaces_.push_back(static_cast<Engine::ScratchSurface*>(c));
+        else if (type.IsA(Engine::PageTurn::StaticType()))
+            pageTurns_.push_back(static_cast<Engine::PageTurn*>(c));
         else if (type.IsA(Engine::Canvas::StaticType()))
             canvases_.push_back({static_cast<Engine::Canvas*>(c), listed.hierarchy, 0, 0});
         else if (type.IsA(Engine::UiGraphic::StaticType()))
@@ -395,6 +399,11 @@ void Renderer::DrawSprite(const Engine::SpriteRenderer& sprite, const Engine::Af
     // A flip mirrors the picture about the sprite's pivot.
     const float l = sprite.flipX ? -left : left, r = sprite.flipX ? -right : right;
     const float b = sprite.flipY ? -bottom : bottom, t = sprite.flipY ? -top : top;
+    if (const Engine::PageTurn* leaf = surface ? nullptr : PageTurnOver(sprite);
+        leaf && leaf->Progress() > 0) {
+        DrawCurledLeaf(*leaf, texture, m, l, r, b, t, sprite.color);
+        return;
+    }
     if (!surface && sprite.maskInteraction == Engine::MaskInteraction::None &&
         DrawPrepared(picture->pixels, m, std::min(l, r), std::max(l, r), std::min(b, t), std::max(b, t),
                      sprite.flipX, sprite.flipY, sprite.color))
@@ -406,6 +415,65 @@ const Engine::ScratchSurface* Renderer::SurfaceOver(const Engine::SpriteRenderer
     for (const Engine::ScratchSurface* s : surfaces_)
         if (s->Target() == &sprite && s->IsActiveAndEnabled()) return s;
     return nullptr;
+}
+
+const Engine::PageTurn* Renderer::PageTurnOver(const Engine::SpriteRenderer& sprite) const {
+    for (const Engine::PageTurn* p : pageTurns_)
+        if (p->Target() == &sprite && p->IsActiveAndEnabled()) return p;
+    return nullptr;
+}
+
+void Renderer::DrawCurledLeaf(const Engine::PageTurn& leaf, SDL_Texture* texture, const Engine::Affine2D& m,
+                              float l, float r, float b, float t, Engine::Color color) {
+    if (leaf.Progress() >= 1) {
+        // Turned over: the leaf's back lies flat, mirrored across the spine, in one piece.
+        const float back = 0.74f;
+        Quad(texture, m, -l, -r, b, t, 0, 1, 0, 1,
+             Engine::Color{color.r * back, color.g * back, color.b * back, color.a});
+        return;
+    }
+    Engine::PageTurn::BentPoint bent[Engine::PageTurn::kStrips + 1];
+    Engine::PageTurn::Bend(leaf.Progress(), leaf.curl, bent);
+    const float side = leaf.direction >= 0 ? 1.0f : -1.0f;
+    const float w = leaf.LeafWidth();
+    const float middle = (b + t) / 2;
+    const float lift = std::sin(Engine::Mathf::Pi * std::clamp(leaf.Progress(), 0.0f, 1.0f));
+    const auto emit = [&](float x, float y, Engine::Color c, float u, float v) {
+        Vertex(m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty, c, u, v);
+    };
+    const auto strips = [&](bool shadow) {
+        const int first = static_cast<int>(vertices_.size());
+        for (int i = 0; i <= Engine::PageTurn::kStrips; ++i) {
+            const Engine::PageTurn::BentPoint& p = bent[i];
+            const float flatX = side * w * static_cast<float>(i) / Engine::PageTurn::kStrips;
+            const float u = r != l ? (flatX - l) / (r - l) : 0;
+            float x = side * w * p.across;
+            // A lifted part of the leaf is nearer the eye: a little taller.
+            float grow = 1 + 0.18f * p.depth;
+            float drop = 0;
+            Engine::Color c = color;
+            if (shadow) {
+                // Lit from the front and above: the lifted part's shadow falls back over where the leaf
+                // lay and a little below, fainter the flatter the leaf.
+                x += side * w * 0.7f * p.depth;
+                drop = -0.15f * w * p.depth;
+                grow = 1;
+                c = Engine::Color{0.16f, 0.09f, 0.04f, 0.35f * lift * color.a};
+            } else {
+                // Lit from the front: a strip shades as it turns away, the back shows darker.
+                const float light = p.facing >= 0 ? 0.72f + 0.28f * p.facing : 0.58f + 0.16f * -p.facing;
+                c = Engine::Color{color.r * light, color.g * light, color.b * light, color.a};
+            }
+            emit(x, middle + (b - middle) * grow + drop, c, u, 1);
+            emit(x, middle + (t - middle) * grow + drop, c, u, 0);
+        }
+        for (int i = 0; i < Engine::PageTurn::kStrips; ++i)
+            for (int k : {0, 1, 3, 0, 3, 2})
+                indices_.push_back(first + 2 * i + k);
+        Flush(texture);
+    };
+    strips(true);
+    strips(false);
 }
 
 void Renderer::DrawLine(const Engine::LineRenderer& line, const Engine::Affine2D& view) {

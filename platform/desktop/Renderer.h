@@ -39,6 +39,7 @@ class LineRenderer;
 class OverlayGui;
 class ParticleSystem;
 class ScratchSurface;
+class PageTurn;
 class SpriteMask;
 class SceneObject;
 class SpriteRenderer;
@@ -137,6 +138,10 @@ private:
     void DrawSprite(const Engine::SpriteRenderer& sprite, const Engine::Affine2D& view);
     // The active scratch surface whose mask covers the sprite, if any.
     const Engine::ScratchSurface* SurfaceOver(const Engine::SpriteRenderer& sprite) const;
+    const Engine::PageTurn* PageTurnOver(const Engine::SpriteRenderer& sprite) const;
+    // A leaf being turned: its picture over the bent leaf in strips, shaded, with its shadow under it.
+    void DrawCurledLeaf(const Engine::PageTurn& leaf, SDL_Texture* texture, const Engine::Affine2D& m,
+                        float l, float r, float b, float t, Engine::Color color);
     void DrawLine(const Engine::LineRenderer& line, const Engine::Affine2D& view);
     void DrawTrail(const Engine::TrailRenderer& trail, const Engine::Affine2D& view);
     void DrawParticles(const Engine::ParticleSystem& particles, const Engine::Affine2D& view);
@@ -200,6 +205,7 @@ private:
     std::vector<Listed> particleSystems_;
     std::vector<const Engine::SpriteMask*> spriteMasks_;
     std::vector<const Engine::ScratchSurface*> surfaces_;
+    std::vector<const Engine::PageTurn*> pageTurns_;
     std::vector<CanvasEntry> canvases_;
     std::vector<GraphicEntry> graphics_;
 

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/World.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/settings/Settings.h"
 #include "platform/sdk/core/EventsFile.h"

@@ -1,7 +1,8 @@
 #pragma once
 // ReplayDigest: what a play came to, small enough to keep every second: the stored settings, the
 // events the outside services were sent (the events file), the active scene, the level stored, and
-// how many objects the game's world holds. Two runs that got the same input from the same start have the same digest.
+// how many objects the game's world holds. Two runs that got the same input from the same start have the same
+// digest.
 
 #include <cstdint>
 #include <string>

@@ -113,6 +113,28 @@ TEST(Autoplay, ASessionPlaysLevelsSevenToNineInARow) {
     }
 }
 
+TEST(Autoplay, ASessionGoesOnFromTheLastLevelToTheFirst) {
+    // The tokoyami is the last level: its win panel's Next leads back to level 1, and the command takes
+    // that order for a session.
+    Testing::TempDirectory data;
+    {
+        Engine::Settings preset(data.Path());
+        preset.SetInt("Level", 25);
+        preset.SetInt("VisibleLevel", 25);
+        preset.Save();
+    }
+    Engine::Log::SetStderrEnabled(false);
+    const std::vector<AutoplayReport> r =
+        AutoplaySession({Testing::TestGame::SourceDir() / "assets"}, {25, 1}, data.Path(), 600);
+    Engine::Log::SetStderrEnabled(true);
+    ASSERT_EQ(r.size(), 2u);
+    for (const AutoplayReport& level : r)
+        EXPECT_TRUE(level.completed) << level.ToJson();
+    EXPECT_EQ(r[0].templateNumber, 2) << "level 25 plays template 2";
+    EXPECT_EQ(r[1].level, 1);
+    EXPECT_EQ(r[1].templateNumber, 1);
+}
+
 TEST(Autoplay, TheRateUsProfileIsAnsweredAndTheLevelStillWon) {
     // The profile's remote settings open the rate-us prompt in the middle of level 1; the autoplay gives
     // five stars and submits the store's review prompt, as a player would.

@@ -569,3 +569,155 @@ TEST(LevelChecker, FilesAroundTheLevelsThatCannotLoadAreErrorsWithTheirCause) {
 }
 
 }  // namespace
+
+TEST(LevelChecker, ThePopcornAndSaladTemplatesShortArraysAndReportsAreNamed) {
+    // The two templates broken one way at a time: arrays shorter than the scripts index, and a watering
+    // can whose template lets its clip report while the can reports too.
+    struct Case {
+        const char* what;
+        const char* file;
+        std::vector<std::string> object;
+        const char* type;
+        std::function<void(nlohmann::json&)> breakIt;
+        std::string wantObject, wantField, wantText;
+    };
+    const std::vector<Case> cases = {
+        {"a seed bag with two seeds",
+         "Levels/Level21.json",
+         {"Play", "SowTheSeeds", "SeedBag"},
+         "AddSeed",
+         [](nlohmann::json& c) { c["targetItem"].erase(2); },
+         "PopCorn/Play/SowTheSeeds/SeedBag",
+         "targetItem",
+         ""},
+        {"butter with one rest position",
+         "Levels/Level21.json",
+         {"Play", "FillTheMachine", "Butter"},
+         "butterCube",
+         [](nlohmann::json& c) { c["TargetPos"].erase(1); },
+         "PopCorn/Play/FillTheMachine/Butter",
+         "TargetPos",
+         ""},
+        {"fewer husk leaves than TotalCount",
+         "Levels/Level21.json",
+         {"Play", "HarvestTheCorn", "Husks"},
+         "RemoveLeaf",
+         [](nlohmann::json& c) { c["TotalCount"] = 4; },
+         "PopCorn/Play/HarvestTheCorn/Husks",
+         "AllBooks",
+         "3 leaves, but TotalCount opens 4"},
+        {"a watering can that reports beside the plants' clip",
+         "Levels/Level21.json",
+         {"Play", "WaterTheSeeds", "WateringCan"},
+         "PutWaterOnSeed",
+         [](nlohmann::json& c) { c["isToShowCornAnim"] = false; },
+         "PopCorn",
+         "levelData[0].stepTasks[2].partsCount",
+         "report 2"},
+        {"husk leaves that nothing opens",
+         "Levels/Level21.json",
+         {"Play", "HarvestTheCorn"},
+         "TaskHendler",
+         [](nlohmann::json& c) { c["OnComplete"] = nlohmann::json::array(); },
+         "PopCorn/Play/HarvestTheCorn/Husks",
+         "ActiveLeaf",
+         "nothing calls its ActiveLeaf"},
+        {"a blender clip without its end",
+         "Levels/Level22.json",
+         {"Play", "BlendTheDressing", "Jar"},
+         "Animator",
+         [](nlohmann::json& c) { c["controller"] = "Animations/Salad/Eating"; },
+         "Salad/Play/BlendTheDressing/Jar",
+         "OnComplete",
+         "nothing calls its OnComplete"},
+        {"a knife with fewer positions than cuts",
+         "Levels/Level22.json",
+         {"Play", "CutTheCucumber", "Cutter"},
+         "CuttingWithMask",
+         [](nlohmann::json& c) { c["TotalCut"] = 5; },
+         "Salad/Play/CutTheCucumber/Cutter",
+         "KnifePositions",
+         "4 positions for 5 cuts"},
+        {"a knife with no position for its single cut",
+         "Levels/Level22.json",
+         {"Play", "CutTheCucumber", "Cutter"},
+         "CuttingWithMask",
+         [](nlohmann::json& c) {
+             c["TotalCut"] = 0;
+             c["MaskPositions"] = nlohmann::json::array();
+         },
+         "Salad/Play/CutTheCucumber/Cutter",
+         "MaskPositions",
+         "0 positions for 1 cuts"},
+    };
+    for (const Case& c : cases) {
+        std::ifstream in(Testing::TestGame::SourceDir() / "assets" / c.file);
+        nlohmann::json broken = nlohmann::json::parse(in);
+        c.breakIt(Component(broken, c.object, c.type));
+        Testing::TempDirectory overlay;
+        std::filesystem::create_directories(overlay.Path() / "Levels");
+        std::ofstream(overlay.Path() / c.file) << broken.dump(2);
+        bool found = false;
+        std::string seen;
+        for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::SourceDir() / "assets"})) {
+            if (p.error && p.file == c.file && p.object == c.wantObject && p.field == c.wantField &&
+                p.message.find(c.wantText) != std::string::npos)
+                found = true;
+            if (p.error) seen += p.ToString() + "\n";
+        }
+        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+    }
+}
+
+TEST(LevelChecker, ListsShorterThanTheirCountsAndSlotsWithoutTheirMarkerAreNamed) {
+    struct Case {
+        const char* what;
+        int templateNumber;
+        std::function<void(nlohmann::json&)> breakIt;
+        std::string wantObject, wantField, wantText;
+    };
+    const auto root = [](nlohmann::json& l) -> nlohmann::json& { return l["objects"][0]; };
+    // The hole's components, found by its object's id.
+    const auto holeComponents = [](nlohmann::json& o, const std::string& id) -> nlohmann::json& {
+        std::function<nlohmann::json*(nlohmann::json&)> find = [&](nlohmann::json& n) -> nlohmann::json* {
+            if (n.value("id", "") == id) return &n["components"];
+            if (n.contains("children"))
+                for (auto& child : n["children"])
+                    if (nlohmann::json* found = find(child)) return found;
+            return nullptr;
+        };
+        return *find(o);
+    };
+    const Case cases[] = {
+        {"a slot of the dispenser without its fill marker", 2,
+         [&](nlohmann::json& l) { holeComponents(root(l), "hole3").erase(1); },
+         "Tokoyami/Play/FillTheHoles/Dispenser", "possiblePositions[2]", "has no ItemsCheck"},
+        {"fewer stages of the roll than presses", 24,
+         [&](nlohmann::json& l) { ComponentById(root(l), "mat", "RoolIt")["RoolSprites"].erase(4); },
+         "Sushi/Play/RollTheMat/Mat", "RoolSprites", "has 4 entries, but each of the 5 presses"},
+        {"fewer falling pieces than cuts", 24,
+         [&](nlohmann::json& l) { ComponentById(root(l), "roll", "SushiCutting")["CutPices"].erase(3); },
+         "Sushi/Play/CutTheRoll/Roll", "CutPices", "has 3 entries, but the knife makes 4 cuts"},
+        {"a number of cuts left unset", 24,
+         [&](nlohmann::json& l) { ComponentById(root(l), "roll", "SushiCutting").erase("TotalCut"); },
+         "Sushi/Play/CutTheRoll/Roll", "TotalCut", "is not set"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = "Levels/Level" + std::to_string(c.templateNumber) + ".json";
+        std::ifstream in(Testing::TestGame::SourceDir() / "assets" / file);
+        nlohmann::json level = nlohmann::json::parse(in);
+        c.breakIt(level);
+        Testing::TempDirectory overlay;
+        std::filesystem::create_directories(overlay.Path() / "Levels");
+        std::ofstream(overlay.Path() / file) << level.dump(2);
+        bool found = false;
+        std::string seen;
+        for (const LevelProblem& p : Check({overlay.Path(), Testing::TestGame::SourceDir() / "assets"})) {
+            if (p.error && p.file == file && p.object == c.wantObject && p.field == c.wantField &&
+                p.message.find(c.wantText) != std::string::npos)
+                found = true;
+            if (p.file == file) seen += p.ToString() + "\n";
+        }
+        EXPECT_TRUE(found) << c.what << "; reported:\n" << seen;
+    }
+}

@@ -407,6 +407,20 @@ const std::vector<SoundRecipe> kSoundRecipes = {
     {.name = "Squeeze", .lengthMs = 900, .peak = 600, .tones = {
         {.wave = Noise, .shape = Swell, .ms = 800, .hz = 0, .level = 800, .lowPassHz = 600, .toLowPassHz = 1800},
         {.wave = Sine, .shape = Fall, .ms = 60, .hz = 180, .toHz = 120, .level = 700, .everyMs = 150, .count = 5}}},
+    // Popcorn and salad.
+    // Corn popping in a hot machine: sharp pops at uneven moments over a low hum.
+    {.name = "CornPopping", .lengthMs = 2000, .peak = 550, .tones = {
+        {.wave = Noise, .shape = Fall, .ms = 18, .hz = 0, .level = 1000, .attackMs = 1, .everyMs = 113,
+         .count = 17, .lowPassHz = 5000, .highPassHz = 700},
+        {.wave = Noise, .shape = Fall, .atMs = 57, .ms = 14, .hz = 0, .level = 800, .attackMs = 1, .everyMs = 171,
+         .count = 11, .lowPassHz = 6000, .highPassHz = 1200},
+        {.wave = Sine, .ms = 2000, .hz = 110, .level = 200, .attackMs = 100, .releaseMs = 200}}},
+    // Water running from a tap into a bowl: a full rush with a gurgle as the bowl fills.
+    {.name = "TapWater", .lengthMs = 2600, .peak = 550, .tones = {
+        {.wave = Noise, .ms = 2600, .hz = 0, .level = 850, .attackMs = 120, .releaseMs = 300,
+         .lowPassHz = 3800, .highPassHz = 500, .tremoloHz = 14, .tremoloDepth = 200},
+        {.wave = Sine, .shape = Fall, .atMs = 200, .ms = 60, .hz = 420, .toHz = 640, .level = 260,
+         .everyMs = 230, .count = 10, .lowPassHz = 2000}}},
 };
 // clang-format on
 

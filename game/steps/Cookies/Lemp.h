@@ -1,7 +1,7 @@
 #pragma once
 // Lemp: the light that turns the kitchen from night to day. At start the relaxing night sound plays
 // (with sound on); a tap fades the night window and table out and the day ones in over 1 s, raises
-// OnComplete and reports one part 1.5 s later.
+// OnComplete and reports its part after 1.5 s.
 
 #include "engine/core/EventList.h"
 #include "engine/core/Ref.h"

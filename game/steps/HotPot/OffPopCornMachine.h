@@ -1,7 +1,7 @@
 #pragma once
 // OffPopCornMachine: the switch that turns a cooking machine off. A tap stops the machine's loop sound
 // and buzz, shows the switch's off picture and the finished food, hides the machine's particles, bursts
-// stars and reports one part 1.5 s later.
+// stars and reports its part after 1.5 s.
 
 #include <vector>
 

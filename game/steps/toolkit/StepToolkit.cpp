@@ -1,9 +1,12 @@
 #include "game/steps/toolkit/StepToolkit.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/EventList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/StoredSettings.h"
 #include "game/analytics/CustomAnalyticalmanager.h"
@@ -221,6 +224,46 @@ Engine::Sequence TipOff(BaseInputHandler& script, TipOffOptions o) {
     co_await Wait(0.2f);
     Tween::MoveX(self, 20, 1).SetEase(Engine::Ease::OutBack);
     co_await Wait(1);
+}
+
+Engine::Sequence OvenTrayFill(BaseInputHandler& script, OvenTrayOptions o) {
+    Engine::Transform& self = script.GetTransform();
+    co_await Wait(0.2f);
+    const Engine::Vector3 end = o.endPoint->LocalPosition();
+    Tween::LocalMove(self, end, 0.5f);
+    co_await Wait(0.5f);
+
+    script.HideHints();
+    if (o.pouringImage)
+        Engine::Require(script.Owner().GetComponent<Engine::SpriteRenderer>()).sprite = o.pouringImage;
+    Tween::LocalRotate(self, o.tilt, 0.2f);
+    co_await Wait(0.3f);
+
+    self.SetLocalPosition(end);
+    Tween::LocalMove(self, {end.x + 0.2f, end.y + 0.2f, 0}, 0.2f).SetLoops(8, Engine::LoopType::Yoyo);
+    o.particles->SetActive(true);
+    script.Audio().PlayLoopingSoundFor(script, script.EffectSound, 1);
+    co_await Wait(1);
+
+    for (const Engine::Ref<Engine::Transform>& item : o.shrink)
+        Tween::Scale(*item, 0, o.growTime);
+    for (const Engine::Ref<Engine::Transform>& item : o.grow)
+        Tween::Scale(*item, 1, o.growTime);
+    co_await Wait(o.time);
+
+    o.particles->SetActive(false);
+    script.Audio().StopLoopingSoundOf(script);
+    Tween::LocalRotate(self, 0, 0.2f);
+    co_await Wait(0.2f);
+
+    Tween::Move(self, o.leaveTo->Position(), 1).SetEase(Engine::Ease::OutBack);
+    if (o.onLeave) o.onLeave->Invoke();
+    co_await Wait(1);
+    Report(script);
+}
+
+Tween FadeBy(Engine::SpriteRenderer& renderer, float change, float duration) {
+    return Tween::Fade(renderer, std::clamp(renderer.color.a + change, 0.f, 1.f), duration);
 }
 
 }  // namespace Game::Steps

@@ -24,6 +24,8 @@
 //   JumpOnto         a world jump onto a target; then the script's sprite off and the target shown
 //   CoveredPanBoil   the lid on, the boiling clip with its task timer, the lid lifted away, report
 //   TipOff           a plate or bowl tipped over a pan: its item slides off into the pan, it leaves
+//   OvenTrayFill     a tool over a tray: tip, shake while it pours, items grow and shrink, leave, report
+//   FadeBy           a fade to the current alpha plus a change, kept within 0..1 (oil thinning)
 
 #include <optional>
 #include <vector>
@@ -36,9 +38,10 @@
 
 namespace Engine {
 class Animator;
-class EventList;
 class AudioClip;
+class EventList;
 class SceneObject;
+class Sprite;
 class SpriteRenderer;
 class Transform;
 }  // namespace Engine
@@ -177,6 +180,26 @@ struct TipOffOptions {
     Engine::EventList* onLanded = nullptr;
 };
 Engine::Sequence TipOff(BaseInputHandler& script, TipOffOptions options);
+
+// A pouring tool filling a tray: to the end point, its pouring picture and tilt, a small shake (eight
+// yoyo passes) while its particles and loop sound run, the tray's items growing (and others shrinking),
+// tilt back, out to `leaveTo` with out-back easing (the leave event runs as it goes), then the report.
+struct OvenTrayOptions {
+    Engine::Ref<Engine::Transform> endPoint;
+    float tilt = 0;
+    Engine::Ref<Engine::SceneObject> particles;
+    const Engine::Sprite* pouringImage = nullptr;
+    std::vector<Engine::Ref<Engine::Transform>> grow;    // to scale 1
+    std::vector<Engine::Ref<Engine::Transform>> shrink;  // to scale 0
+    float time = 2;                                      // how long the pour is waited for
+    float growTime = 2;                                  // how long the items take
+    Engine::Ref<Engine::Transform> leaveTo;
+    Engine::EventList* onLeave = nullptr;
+};
+Engine::Sequence OvenTrayFill(BaseInputHandler& script, OvenTrayOptions options);
+
+// A fade of `renderer` to its current alpha plus `change` (kept within 0..1) over `duration`.
+Engine::Tween FadeBy(Engine::SpriteRenderer& renderer, float change, float duration);
 
 template <typename T, typename Done>
 bool AllDone(const std::vector<Engine::Ref<T>>& group, Done&& done) {

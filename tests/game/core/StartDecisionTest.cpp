@@ -60,9 +60,10 @@ TEST(StartDecision, RetryOnTheWinScreenReportsTheLevelItReplays) {
 }
 
 TEST(StartDecision, RetryOnTheWinScreenOfTheLastLevelWrapsBackToIt) {
-    // After level 25 the counter wrapped to 1; the level just won is 25 (a template this test data
-    // lacks, so the selection shows instead).
-    Testing::PlayScene s({{IsRetry, 1}, {islevelComplete, 1}, {Level, 1}, {VisibleLevel, 26}});
+    // After level 25 the counter wrapped to 1; the level just won is 25 (its template 2 is one the
+    // overlay cannot load, so the selection shows instead).
+    Testing::PlayScene s({{IsRetry, 1}, {islevelComplete, 1}, {Level, 1}, {VisibleLevel, 26}}, false, false,
+                         {Testing::TestGame::TestData() / "UnloadableLevel"});
     EXPECT_EQ(s.Setting(Level), 25);
     EXPECT_TRUE(s.Active("Canvas/LevelSelection"));
 }

@@ -323,3 +323,46 @@ TEST(RendererFont, AMissingFontIsAClearErrorNamingItAndTheWayToChooseAnother) {
 
 }  // namespace
 }  // namespace Platform
+
+namespace Platform {
+namespace {
+
+TEST(RendererPageTurn, ALeafBeingTurnedIsDrawnBentOverItsSpineAndTurnedItShowsItsBackMirrored) {
+    // The leaf is the blue right half of the picture (the spine is the middle): 2 units wide.
+    std::string problem;
+    std::unique_ptr<OffscreenRenderer> picture = OffscreenRenderer::Create(720, 1280, {}, problem);
+    ASSERT_NE(picture, nullptr) << problem;
+    Testing::TestGame game;
+    ASSERT_TRUE(game.Start("DesktopLeaf"));
+    game.Frames(1);
+    // The scene's camera shows 100 pixels a unit, its centre in the middle of the picture.
+    auto at = [&](float x) {
+        picture->Draw(game.GetRuntime());
+        return Testing::PixelOf(*picture->Surface(), static_cast<int>(360 + 100 * x), 640);
+    };
+    auto screen = [&](float x) { return game.ToScreen({x, 0, 0}); };
+    EXPECT_TRUE(at(1.6f).Near(kBlue)) << "flat";
+
+    // Taken at its middle and brought to the spine: half turned, its free edge leading over the spine.
+    game.Press(screen(1));
+    game.Frames(1);
+    game.Move(screen(0));
+    game.Frames(1);
+    EXPECT_TRUE(at(1.6f).Near(kBackground)) << "the free part has lifted off its flat place";
+    const Testing::Rgb shade = at(0.25f);
+    EXPECT_LT(shade.r + shade.g + shade.b, kBackground.r + kBackground.g + kBackground.b - 20)
+        << "the lifted leaf's shadow falls where it lay";
+    game.Move(screen(-1.2f));
+    game.Frames(1);
+    const Testing::Rgb over = at(-0.4f);
+    EXPECT_GT(over.b, 100) << "the leaf has come over the spine";
+    EXPECT_LT(over.b, kBlue.b - 20) << "its back shows, darker than its front";
+
+    game.Release();
+    game.Seconds(1);
+    EXPECT_TRUE(at(-1.6f).Near(RgbOf(0x0000bd), 6)) << "turned: the back lies mirrored across the spine";
+    EXPECT_TRUE(at(1.6f).Near(RgbOf(0xbd0000), 6)) << "and the other half with it";
+}
+
+}  // namespace
+}  // namespace Platform

@@ -69,7 +69,7 @@ TEST(HotPot, TheSlicesLeaveOneEverySpeedAndThePlateReportsAfterTheLast) {
     s.game.Seconds(1.1);  // the board's activation hop
     const double tapped = Engine::Time::TimeSinceStart();
     s.Tap(kHotPotPlay + "SliceTheCarrot/Board");
-    // Four slices 0.2 s apart, then 0.6 s and the plate's 0.3 s slide: the part 1.7 s after the tap.
+    // Four slices 0.2 s apart, then 0.6 s and the plate's 0.3 s slide: the report comes 1.7 s after the tap.
     EXPECT_TRUE(s.Until([&] { return s.Active(kHotPotPlay + "SliceTheCarrot/Plate/OnPlate1"); }, 0.25))
         << "the first slice lands within its jump";
     EXPECT_FALSE(s.Active(kHotPotPlay + "SliceTheCarrot/Plate/OnPlate4"));
