@@ -35,8 +35,16 @@ void LevelPause::Resume() {
 }
 
 void LevelPause::Hold() {
-    if (Engine::Time::TimeScale() != 0) Engine::Time::SetTimeScale(0);
-    if (!Engine::AudioSystem::IsPaused()) Engine::AudioSystem::SetPaused(true);
+    // Whoever gives the time scale or the audio back meanwhile has ended a freeze of its own: what it
+    // gave back is what lies under the pause now, and what Resume restores.
+    if (const float scale = Engine::Time::TimeScale(); scale != 0) {
+        timeScaleBefore_ = scale;
+        Engine::Time::SetTimeScale(0);
+    }
+    if (!Engine::AudioSystem::IsPaused()) {
+        audioPausedBefore_ = false;
+        Engine::AudioSystem::SetPaused(true);
+    }
 }
 
 void LevelPause::Restore() {

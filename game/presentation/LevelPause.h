@@ -7,7 +7,9 @@
 // advertisement, the consent form, the no-internet panel, which sets time scale 1 and resumes audio
 // when it closes) does so as it always does; while the panel is open, the next frame puts time scale 0
 // and the audio pause back. Resume gives back the time scale, the audio and the timer as they were
-// before the pause; so does the pause's object going inactive (the level left).
+// before the pause, or as a freeze that was on when the pause began left them when it ended (the game
+// sent to the background under an advertisement); so does the pause's object going inactive (the level
+// left).
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -197,7 +197,8 @@ void StepGuide::Show(Cue cue, double now) {
     Engine::UiImage& handImage = *hand;
     Engine::UiImage& ringImage = *ring;
     Engine::UiImage& glowImage = *glow;
-    handImage.Owner().SetActive(true);
+    // A tap is a pulse on the object alone (the level's own hints point at it already).
+    handImage.Owner().SetActive(cue != Cue::Tap);
     ringImage.Owner().SetActive(cue == Cue::Tap || cue == Cue::Hold);
     glowImage.Owner().SetActive(cue == Cue::Release);
     Engine::Transform& h = handImage.GetTransform();

@@ -6,8 +6,9 @@
 //   instruction line (instruction, instructionText) for instructionSeconds.
 // - While the player has not touched the screen for idleSeconds, a gesture cue on the step's object
 //   that takes input, read from the tool metadata of its script's type (its gesture, target and done
-//   fields, as the autoplay reads them): a tap pulse on the object (ring), a hand dragging from the
-//   object to its target slot, a press-and-hold with a ring that fills, a hand rubbing to and fro.
+//   fields, as the autoplay reads them): a tap pulse on the object (the ring alone), a hand dragging
+//   from the object to its target slot, a press-and-hold with a ring that fills, a hand rubbing to and
+//   fro.
 // - When a hold is done while the finger still holds (the step ends only on release), a release cue:
 //   a glow on the hold's bar (or the object when it has none) and the hand lifting away.
 //

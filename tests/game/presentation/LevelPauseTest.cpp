@@ -110,6 +110,27 @@ TEST(LevelPause, AnInterstitialAndTheNoInternetPanelDuringThePauseLeaveItInPlace
     p.ExpectRunning("resumed");
 }
 
+// The game goes to the background while an interstitial covers the level: it comes back paused, and once
+// the advertisement is closed Resume gives the level its time and sound back (not the advertisement's
+// freeze that was on when the pause began).
+TEST(LevelPause, ABackgroundUnderAnAdvertisementResumesToARunningLevel) {
+    Paused p;
+    p.s.game.Seconds(2);  // past the interstitial's pacing
+    MonetizationServices::Ads::ShowInterstitial("Test");
+    p.s.game.Frames(2);
+    ASSERT_NE(p.s.FullScreenAd(), nullptr);
+    ASSERT_EQ(Engine::Time::TimeScale(), 0) << "the advertisement's freeze";
+    p.s.game.GetRuntime().SetPaused(true);
+    p.s.game.Frames(3);
+    p.s.game.GetRuntime().SetPaused(false);
+    p.s.game.Frames(1);
+    ASSERT_TRUE(p.s.WatchAd());
+    p.s.game.Frames(1);
+    p.ExpectHeld("back from the background, the advertisement closed");
+    p.Press("ResumeBtn");
+    p.ExpectRunning("resumed");
+}
+
 TEST(LevelPause, HomeFromThePauseLeavesTheLevelWithTimeRunning) {
     Paused p;
     p.s.game.Tap(p.s.ScreenOf("Canvas/GamePlayUi/PauseBtn"));

@@ -27,12 +27,15 @@ struct Guided {
     Game::StepGuide& Guide() { return *s.Find(kGuide)->GetComponent<Game::StepGuide>(); }
     std::string Text(const std::string& path) { return s.Find(path)->GetComponent<Engine::UiText>()->text; }
     bool InstructionShown() { return s.Active(std::string(kGuide) + "/Instruction"); }
-    // The hand's fingertip in screen pixels (the guide sits at the canvas origin, one unit a pixel).
-    Engine::Vector2 Hand() {
-        const Engine::Vector3 p = s.Find(std::string(kGuide) + "/Hand")->GetTransform().LocalPosition();
+    // Where the hand's fingertip and the ring are, in screen pixels (the guide sits at the canvas
+    // origin, one unit a pixel).
+    Engine::Vector2 At(const char* part) {
+        const Engine::Vector3 p = s.Find(std::string(kGuide) + "/" + part)->GetTransform().LocalPosition();
         return {p.x + static_cast<float>(Engine::Screen::Width()) / 2,
                 p.y + static_cast<float>(Engine::Screen::Height()) / 2};
     }
+    Engine::Vector2 Hand() { return At("Hand"); }
+    Engine::Vector2 Ring() { return At("Ring"); }
 };
 
 TEST(StepGuide, EachStepSaysItsNumberAndTaskThenCuesItsGestureUntilTouched) {
@@ -73,7 +76,9 @@ TEST(StepGuide, EachStepSaysItsNumberAndTaskThenCuesItsGestureUntilTouched) {
     g.s.game.RealSeconds(3);
     ASSERT_EQ(g.Guide().Showing(), Cue::Tap) << "the switch is tapped";
     EXPECT_TRUE(g.s.Active(std::string(kGuide) + "/Ring")) << "the tap pulse";
-    EXPECT_LT(Engine::Vector2::Distance(g.Hand(), g.s.ScreenOf("TestLevel/Play/Step2/Switch")), 20);
+    EXPECT_FALSE(g.s.Active(std::string(kGuide) + "/Hand")) << "a pulse, no hand";
+    EXPECT_LT(Engine::Vector2::Distance(g.Ring(), g.s.ScreenOf("TestLevel/Play/Step2/Switch")), 20)
+        << "on the switch";
 }
 
 TEST(StepGuide, NoCueWhileTheLevelIsPausedOrItsTimeIsUp) {
