@@ -96,6 +96,10 @@ void LevelManager::OnStart() {
 }
 
 void LevelManager::CompleteTask() {
+    if (lost_) {
+        Engine::Log::Info("{}: a task part reported after the level was lost is ignored", DebugName());
+        return;
+    }
     const auto& steps = Steps();
     if (static_cast<size_t>(TaskCount) >= steps.size()) {
         Engine::Log::Warning("{}: a task part reported after the last step is ignored", DebugName());
@@ -119,7 +123,7 @@ void LevelManager::CompleteTask() {
 
 void LevelManager::UpdateStage() {
     completedTasks = 0;
-    if (!transitioning_ && !IsCompleted()) StartSequence(StepTransition());
+    if (!transitioning_ && !IsCompleted() && !lost_) StartSequence(StepTransition());
 }
 
 void LevelManager::ShowTimeInGameTask(float time) {

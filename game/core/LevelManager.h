@@ -74,6 +74,10 @@ class LevelManager : public Engine::Component {
     bool IsCompleted() const { return TaskCount >= static_cast<int>(Steps().size()); }
     // The last step's last part has been reported (true from then on, before IsCompleted).
     bool IsWon() const { return won_; }
+    // The player declined the extra time and the failure panel opened: the play is over, and parts that
+    // a sequence still running reports afterwards are ignored (no win behind the failure panel).
+    void MarkLost() { lost_ = true; }
+    bool IsLost() const { return lost_; }
 
 private:
     Engine::Sequence StepTransition();
@@ -81,6 +85,7 @@ private:
 
     bool transitioning_ = false;
     bool won_ = false;
+    bool lost_ = false;
 };
 
 }  // namespace Game

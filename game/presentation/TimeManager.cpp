@@ -106,6 +106,8 @@ void TimeManager::ShowFailEvents() {
 
 void TimeManager::LevelFail() {
     IGameServices& s = ServiceLocator::Services();
+    if (GameManager* manager = GameManager::Instance().Get())
+        if (LevelManager* level = manager->levelManager.Get()) level->MarkLost();
     s.StarsSystem().ResetStars(s.GameEconomy().Level());
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Autoplayer.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/settings/Settings.h"
@@ -90,8 +91,12 @@ TEST(PlayerLoop, WinNextTimeOutRetryHome) {
 
 // Level 1 played by the autoplay from a first start, its time limit (minutes and seconds) replaced
 // through an asset overlay when given; what is left when the win panel has opened.
+struct LevelOneRun;
+// While set, the run whose frames press "No, thanks" half a second after the extra-time offer shows.
+LevelOneRun* decliningRun = nullptr;
+
 struct LevelOneRun {
-    explicit LevelOneRun(int limitSeconds = -1) {
+    explicit LevelOneRun(int limitSeconds = -1, bool declineTheOffer = false) {
         Game::LoadingSplash::isFromSplash = false;
         Game::DataLensEventsManager::ResetCounters();
         if (limitSeconds >= 0) {
@@ -113,7 +118,9 @@ struct LevelOneRun {
         o.dataDirectory = data.Path();
         game = std::make_unique<Platform::HeadlessFrontEnd>(o);
         started = game->Start();
+        if (declineTheOffer) decliningRun = this;
         if (started) report = Autoplayer(*game).PlayLevel(1);
+        decliningRun = nullptr;
         timer = game->Find("LevelTimer")->GetComponent<Game::TimeManager>();
     }
     bool Active(const std::string& path) const {
@@ -126,7 +133,23 @@ struct LevelOneRun {
     bool started = false;
     AutoplayReport report;
     Game::TimeManager* timer = nullptr;
+    int offerFrames = 0;  // frames the extra-time offer has shown, while declining it
+    bool declined = false;
 };
+
+const bool declineHooked = Engine::FrameHooks::AtFrameStart([] {
+    LevelOneRun* run = decliningRun;
+    if (!run || !run->game) return;
+    const char* const button = "Canvas/ExtraTimeHolder/ExtraTimePanel/NoThanksBtn";
+    if (run->declined) {
+        if (run->offerFrames++ == 0) run->game->Release();
+        return;
+    }
+    if (!run->Active(button) || ++run->offerFrames < 30) return;
+    run->game->Press(run->game->ScreenOf(*run->game->Find(button)));
+    run->declined = true;
+    run->offerFrames = 0;
+});
 
 // The countdown runs out while the last step's sequence is still playing: the extra-time offer opens
 // over the kitchen, then the dish is done. The win closes the offer with its dimmed holder, so the win
@@ -158,6 +181,38 @@ TEST(PlayerLoop, FinishingLevelOneInItsLastSecondsLeavesAWinPanelThatTakesPresse
     run.game->Tap(run.game->ScreenOf(*run.game->Find("Canvas/WinPanel/NextBtn")));
     run.game->Frames(2);
     EXPECT_TRUE(run.Active("BobaTea")) << "Next leads to level 2";
+    Game::LoadingSplash::isFromSplash = false;
+    Engine::Log::SetStderrEnabled(true);
+}
+
+// The countdown runs out while the last step's sequence is still playing and the player declines the
+// extra time: the failure panel opens, and the part the sequence reports afterwards wins nothing behind
+// it (no stars, no next level, no win panel under the failure panel).
+TEST(PlayerLoop, DecliningTheExtraTimeWhileTheLastStepStillPlaysEndsThePlayAsLost) {
+    Engine::Log::SetStderrEnabled(false);
+    (void)declineHooked;
+    float reportedAt = 0;
+    {
+        LevelOneRun measure;
+        ASSERT_TRUE(measure.report.completed) << measure.report.ToJson();
+        reportedAt = measure.timer->GetInitialTime() - measure.timer->GetRemainingTime() - 0.4f;
+    }
+    // Out of time 1 to 2 s before the report; "No, thanks" half a second after the offer shows.
+    const int limit = static_cast<int>(std::floor(reportedAt - 1));
+    LevelOneRun run(limit, true);
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.declined) << "the offer showed and was declined";
+    EXPECT_FALSE(run.report.completed) << run.report.ToJson();
+    const Game::LevelManager* level = Game::GameManager::Instance()->levelManager.Get();
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->IsLost());
+    EXPECT_FALSE(level->IsWon());
+    EXPECT_TRUE(run.Active("Canvas/LossPanel"));
+    EXPECT_FALSE(run.Active("Canvas/WinPanel"));
+    const Engine::Settings& stored = run.game->GetRuntime().GetSettings();
+    EXPECT_EQ(stored.GetInt("Level_1_Stars"), 0);
+    EXPECT_EQ(stored.GetInt(Game::GameConstants::Level), 1) << "the next level is not unlocked";
+    EXPECT_EQ(Game::DataLensEventsManager::LevelFail, 1);
     Game::LoadingSplash::isFromSplash = false;
     Engine::Log::SetStderrEnabled(true);
 }
