@@ -10,9 +10,6 @@
 
 namespace Game {
 
-using Engine::Tween;
-using Engine::Wait;
-
 ENGINE_REGISTER(ItemPlacementinOven)
 void ItemPlacementinOven::Describe(Engine::TypeBuilder<ItemPlacementinOven>& t) {
     t.Field("StartPoint", &ItemPlacementinOven::StartPoint, "not read")
@@ -36,41 +33,18 @@ void ItemPlacementinOven::OnRelease() {
     StartSequence(FillTheTray());
 }
 
+// The tray-filling sequence the step toolkit keeps (the seed bag of the popcorn runs it too).
 Engine::Sequence ItemPlacementinOven::FillTheTray() {
-    Engine::Transform& self = GetTransform();
-    co_await Wait(0.2f);
-    Tween::LocalMove(self, EndPoint->LocalPosition(), 0.5f);
-    co_await Wait(0.5f);
-
-    HideHints();
-    if (auto* sprite = Owner().GetComponent<Engine::SpriteRenderer>()) sprite->sprite = ChangeAbleImage;
-    Tween::LocalRotate(self, RotationValue, 0.2f);
-    co_await Wait(0.3f);
-
-    // From the pouring point, a small diagonal shake (8 passes of 0.2 s) while it pours.
-    const Engine::Vector3 end = EndPoint->LocalPosition();
-    self.SetLocalPosition(end);
-    Tween::LocalMove(self, Engine::Vector3{end.x + 0.2f, end.y + 0.2f, 0}, 0.2f)
-        .SetLoops(8, Engine::LoopType::Yoyo);
-    ParticleObj->SetActive(true);
-    Audio().PlayLoopingSound(EffectSound, 1);
-    co_await Wait(1);
-
-    for (const auto& item : DownItems)
-        Tween::Scale(*item, 0, TimeToScale);
-    for (const auto& item : targetItem)
-        Tween::Scale(*item, 1, TimeToScale);
-    co_await Wait(TimeToScale);
-
-    ParticleObj->SetActive(false);
-    Audio().StopSound(AudioType::Loop);
-    Tween::LocalRotate(self, 0, 0.2f);
-    co_await Wait(0.2f);
-
-    Tween::Move(self, ObjPos->Position(), 1).SetEase(Engine::Ease::OutBack);
-    OnComplete.Invoke();
-    co_await Wait(1);
-    Steps::Report(*this);
+    return Steps::OvenTrayFill(*this, {.endPoint = EndPoint,
+                                       .tilt = RotationValue,
+                                       .particles = ParticleObj,
+                                       .pouringImage = ChangeAbleImage,
+                                       .grow = targetItem,
+                                       .shrink = DownItems,
+                                       .time = TimeToScale,
+                                       .growTime = TimeToScale,
+                                       .leaveTo = ObjPos,
+                                       .onLeave = &OnComplete});
 }
 
 }  // namespace Game
